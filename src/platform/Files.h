@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace sorvex {
+
+// Up to and including the last "\" or ":".
+std::wstring_view FolderOf(std::wstring_view path);
+std::wstring_view FileNameOf(std::wstring_view path);
+// With its dot; empty when the file name has none.
+std::wstring_view ExtensionOf(std::wstring_view path);
+// The file name without its extension.
+std::wstring_view BaseNameOf(std::wstring_view path);
+
+bool FileExists(const std::wstring& path);
+bool FolderExists(const std::wstring& path);
+
+// Both throw an Error on failure. A file above `maxSize` is a failure.
+std::string ReadFileBytes(const std::wstring& path, std::size_t maxSize = std::size_t{64} << 20);
+void WriteFileBytes(const std::wstring& path, std::string_view bytes);
+
+// Opens a program, document or address as a double click would. Throws an Error when that fails.
+void ShellOpen(const std::wstring& target, const std::wstring& parameters = {});
+
+}  // namespace sorvex

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sorvex {
+
+// The user's decimal separator, which everything below writes and reads.
+wchar_t DecimalSeparator();
+
+// Formats by a pattern of up to three sections, "positive;negative;zero". In a section "0" is a digit that is
+// always shown, "#" one shown when significant and "." the decimal point; all else is printed as it stands.
+// Halves round away from zero, and a value that rounds to zero counts as zero.
+std::wstring FormatNumber(std::wstring_view pattern, long double value);
+
+// With exactly that many decimals (0..9).
+std::wstring FormatFixed(long double value, int decimals);
+
+// A finite decimal number, with either the user's separator or a point.
+std::optional<long double> ParseNumber(std::wstring_view text);
+
+}  // namespace sorvex
