@@ -1,0 +1,248 @@
+#include "engine/presets/CustomPreset.h"
+
+#include <ranges>
+
+#include "engine/meter/MeterFactory.h"
+#include "engine/meter/SettingMenus.h"
+#include "foundation/PlayerWindows.h"
+#include "foundation/SorvexInformation.h"
+
+namespace sorvex {
+
+TCustomPreset::TCustomPreset(std::wstring displayName, std::shared_ptr<TPresetProperty> property)
+    : displayName_(std::move(displayName)), property_(std::move(property)) {}
+
+TCustomPreset::~TCustomPreset() {
+    TMediaInformation::RemoveListener(*this);
+}
+
+void TCustomPreset::SetActive(bool active) {
+    if (std::exchange(active_, active) == active) return;
+    if (active) {
+        TMediaInformation::AddListener(*this);
+        property_->Reload();
+        seenChangeCount_ = property_->GetChangeCounter();
+        appliedMeters_.clear();
+        ApplyProperty();
+        Request(Update::FullRepaint);
+    } else {
+        TMediaInformation::RemoveListener(*this);
+        activation_.Renew();
+        ClearMeters();
+        backBuffer_.SetSize({});
+        transparentRegion_ = {};
+    }
+}
+
+void TCustomPreset::ApplyProperty() {
+    if (IsMode(PresetMode::Design)) return Request(Update::PropertyChangePending);
+
+    // Another effect of this library may have published its own appearance since.
+    const FrameTheme theme = property_->GetFrameTheme().Limited();
+    const bool stale = theme != GetFrameTheme() || theme != appliedTheme_ ||
+                       property_->GetBackgroundColor() != TSorvexInformation::GetBackgroundColor() ||
+                       !IsMeterListApplied();
+    property_->PublishAppearance();
+    appliedTheme_ = theme;
+    if (stale) RebuildMeters();
+    Request(Update::BackgroundInvalid);
+}
+
+void TCustomPreset::RebuildMeters() {
+    ClearMeters();
+    appliedForceResizing_ = ForceResizing;
+    CreateMeters();
+    RememberMeterList();
+}
+
+TCustomMeter* TCustomPreset::AddMeter(std::wstring_view typeName, const std::wstring& setId) {
+    Request(Update::ArrangeNeeded);
+    auto meter = TMeterFactory::CreateMeterByName(typeName, setId);
+    return meter ? meters_.emplace_back(std::move(meter)).get() : nullptr;
+}
+
+void TCustomPreset::ClearMeters() {
+    menuMeter_ = nullptr;
+    // A dying meter may send the window a message, which must find the list empty already.
+    const MeterList dying = std::exchange(meters_, {});
+    Request(Update::FullRepaint);
+}
+
+void TCustomPreset::Render(const PresetFrame& frame) {
+    if (IsMode(PresetMode::Play) && appliedForceResizing_ != ForceResizing) RebuildMeters();
+    if (frame.playView.IsEmpty()) return;
+
+    if (frame.playView.TopLeft() != view_.TopLeft()) Request(Update::ArrangeNeeded);
+    view_ = frame.playView;
+    if (frame.redraw) Request(Update::FullRepaint);
+    FollowSettings(frame.relayout);
+    PrepareBackBuffer(view_.Extent());
+    if (updates_.Take(Update::ArrangeNeeded)) {
+        Arrange();
+        Request(Update::FullRepaint);
+    }
+
+    const bool composing = property_->GetDrawProcessingMode() != DrawProcessingMode::LowLoad;
+    RefreshBackground(composing);
+    PaintUnderlay(backBuffer_);
+    PaintMeters(frame, composing);
+    DrawMenuMeterFrames();
+
+    if (IsScaled()) {
+        frame.target.Stretch(view_, backBuffer_, backBuffer_.Bounds(), HALFTONE);
+    } else {
+        frame.target.Copy(view_.TopLeft(), backBuffer_, backBuffer_.Bounds());
+    }
+    for (const Update done : {Update::FullRepaint, Update::BackgroundPainted, Update::BufferResized})
+        updates_.Clear(done);
+}
+
+void TCustomPreset::FollowSettings(bool relayout) {
+    if (relayout) Request(Update::MeterChangePending);
+    property_->PollExternalChange();
+    if (std::exchange(seenChangeCount_, property_->GetChangeCounter()) != property_->GetChangeCounter()) {
+        Request(Update::PropertyChangePending);
+        Request(Update::FullRepaint);
+    }
+    if (IsMode(PresetMode::Design)) return;
+
+    bool changed = updates_.Take(Update::MeterChangePending);
+    for (const auto& meter : meters_) changed |= meter->CheckMeterProperty();
+    if (updates_.Take(Update::PropertyChangePending)) {
+        ApplyProperty();
+        changed = true;
+    }
+    if (changed) Request(Update::ArrangeNeeded);
+}
+
+void TCustomPreset::PrepareBackBuffer(Size view) {
+    const Size size = GetPresetSize(view);
+    if (size == backBuffer_.Extent()) return;
+    backBuffer_.SetSize(size);
+    Request(Update::ArrangeNeeded);
+    Request(Update::BufferResized);
+}
+
+void TCustomPreset::RefreshBackground(bool composing) {
+    if (composing && IsRequested(Update::FullRepaint)) BuildTransparentRegion();
+    if (IsRequested(Update::BackgroundInvalid) || IsRequested(Update::FullRepaint)) {
+        PrepareBackground();
+    } else if (composing && transparentRegion_) {
+        const ScopeExit unclip([this] { backBuffer_.ClearClip(); });
+        backBuffer_.SetClip(transparentRegion_);
+        PrepareBackground();
+    }
+}
+
+void TCustomPreset::PrepareBackground() {
+    backBuffer_.FillRect(backBuffer_.Bounds(), property_->GetBackgroundColor());
+    updates_.Clear(Update::BackgroundInvalid);
+    Request(Update::BackgroundPainted);
+    Request(Update::FullRepaint);
+}
+
+void TCustomPreset::BuildTransparentRegion() {
+    Region transparent{Rect{}};
+    Region opaque{Rect{}};
+    bool any = false;
+    for (const auto& meter : meters_) {
+        const bool showsThrough = meter->GetProperty().GetTransparency() != Transparency::Opaque;
+        for (int i = 0; i < meter->GetPositionCount(); ++i) {
+            (showsThrough ? transparent : opaque).Add(Region(meter->GetDisplayPosition(i).GetBoundsRect()));
+        }
+        any |= showsThrough;
+    }
+    transparent.Subtract(opaque);
+    transparentRegion_ = any ? std::move(transparent) : Region();
+}
+
+void TCustomPreset::PaintMeters(const PresetFrame& frame, bool composing) {
+    const PaintOptions options{.relayout = frame.relayout, .showIcons = showChannelIcons_};
+    bool resized = false;
+    bool rebuilt = false;
+    for (const auto& meter : meters_) {
+        if (composing) {
+            meter->PaintMeterToCanvas(backBuffer_, frame.levels, options);
+        } else {
+            meter->PaintMeterToDC(backBuffer_, frame.levels, options);
+        }
+        resized |= meter->TakeResized();
+        rebuilt |= meter->TakePositionsChanged();
+    }
+    if (IsMode(PresetMode::Design)) return;
+    if (resized) MetersResized();
+    if (rebuilt) MetersRebuilt();
+}
+
+void TCustomPreset::DrawMenuMeterFrames() {
+    if (!menuMeter_ || !TPopupListEx::InMenuLoop()) return;
+    backBuffer_.SetPen({kRed});
+    backBuffer_.SetBrushClear();
+    for (int i = 0; i < menuMeter_->GetPositionCount(); ++i) {
+        backBuffer_.Rectangle(menuMeter_->GetDisplayPosition(i).GetBoundsRect());
+    }
+}
+
+Handling TCustomPreset::HandleMessage(WindowMessage& message) {
+    if (IsMode(PresetMode::Design)) return Handling::PassedOn;
+    if (TCustomMeter* meter = message.id == WM_RBUTTONUP ? MeterAtPoint(message.MousePoint()) : nullptr) {
+        OpenMeterMenu(*meter, message.MousePoint());
+        return Handling::Taken;
+    }
+    // The meters know nothing of a stretched view's coordinates.
+    return IsScaled() ? Handling::PassedOn : ForwardToMeters(message);
+}
+
+TCustomMeter* TCustomPreset::MeterAtPoint(Point windowPoint) const {
+    if (backBuffer_.IsEmpty() || !view_.Contains(windowPoint)) return nullptr;
+    const auto x = [this](int value) { return ScaleInt(value, 0, backBuffer_.Width(), 0, view_.Width()); };
+    const auto y = [this](int value) { return ScaleInt(value, 0, backBuffer_.Height(), 0, view_.Height()); };
+    for (const auto& meter : meters_ | std::views::reverse) {
+        for (int i = 0; i < meter->GetPositionCount(); ++i) {
+            const Rect& bounds = meter->GetDisplayPosition(i).GetBoundsRect();
+            const Rect shown{x(bounds.left), y(bounds.top), x(bounds.right), y(bounds.bottom)};
+            if (shown.Contains(windowPoint - view_.TopLeft())) return meter.get();
+        }
+    }
+    return nullptr;
+}
+
+void TCustomPreset::OpenMeterMenu(TCustomMeter& meter, Point windowPoint) {
+    const ScopeExit forget([this, active = activation_.Watch()] {
+        if (!active.expired()) menuMeter_ = nullptr;
+    });
+    menuMeter_ = &meter;
+    meter.ShowContextMenu(ToScreen(windowPoint));
+}
+
+Handling TCustomPreset::ForwardToMeters(WindowMessage& message) {
+    if (TCustomMeter* capturing = TCustomMeter::GetCaptureMeter()) return capturing->HandleMessage(message);
+    for (const auto& meter : meters_ | std::views::reverse) {
+        if (meter->HandleMessage(message) == Handling::Taken) {
+            return message.result < 0 ? Handling::PassedOn : Handling::Taken;
+        }
+    }
+    return Handling::PassedOn;
+}
+
+void TCustomPreset::AddBaseMenuItems(Menu& menu) {
+    using P = TPresetProperty;
+    menu.AddSeparator();
+    AddChoiceMenu(menu, NameText::DrawProcessingMode,
+                  Stored(*property_, &P::GetDrawProcessingMode, &P::SetDrawProcessingMode),
+                  {ValueText::LowLoad, ValueText::HighFunction});
+    menu.AddCheck(TSTR::Name(NameText::ChannelDisplay), showChannelIcons_, [this](bool show) {
+        showChannelIcons_ = show;
+        Request(Update::FullRepaint);
+    });
+    if (IsMode(PresetMode::Play)) {
+        AddToggleItem(menu, NameText::ForceResizing, Stored(*property_, &P::GetForceResizing, &P::SetForceResizing));
+    }
+    AddCancelMenuItem(menu);
+}
+
+Point TCustomPreset::ToScreen(Point windowPoint) {
+    return TWMPWindowFuncitons::ClientToScreen(windowPoint);
+}
+
+}  // namespace sorvex
