@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include <objbase.h>
+
+#include <optional>
+
+#include "meters/Catalogue.h"
+#include "platform/GdiPlus.h"
+#include "platform/Module.h"
+#include "player/Settings.h"
+
+namespace {
+
+// Every test starts with no settings at all, and never sees the user's.
+class FreshSettings : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+        scratch_.emplace();
+        sorvex::StartLibrary();
+    }
+    void OnTestEnd(const testing::TestInfo&) override { scratch_.reset(); }
+
+    std::optional<player::ScratchSettings> scratch_;
+};
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    testing::InitGoogleTest(&count, arguments);
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshSettings);
+    sorvex::RecordMainThread();
+    CoInitialize(nullptr);
+    const sorvex::GdiPlusScope gdiPlus;
+    return RUN_ALL_TESTS();
+}

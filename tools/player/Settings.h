@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace player {
+
+// While one of these lives, HKEY_CURRENT_USER is an empty key of this process's own, so that the user's real
+// settings are neither read nor touched.
+class ScratchSettings {
+public:
+    ScratchSettings();
+    ScratchSettings(const ScratchSettings&) = delete;
+    ScratchSettings& operator=(const ScratchSettings&) = delete;
+    ~ScratchSettings();
+
+    // Where it really lies, below the real HKEY_CURRENT_USER.
+    const std::wstring& Path() const { return path_; }
+
+private:
+    std::wstring path_;
+};
+
+// Merges a .reg file in UTF-8 or UTF-16. What it holds for HKEY_CURRENT_USER goes into `scratch`, if that is given.
+void ImportSettings(const std::filesystem::path& file, const ScratchSettings* scratch);
+
+}  // namespace player
