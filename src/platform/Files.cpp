@@ -44,6 +44,30 @@ bool FolderExists(const std::wstring& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+bool FolderEntry::IsFolder() const {
+    return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+std::vector<FolderEntry> ListFolder(const std::wstring& folder, std::wstring_view mask) {
+    WIN32_FIND_DATAW found;
+    const HANDLE first = FindFirstFileW((folder + std::wstring(mask)).c_str(), &found);
+    if (first == INVALID_HANDLE_VALUE) return {};
+
+    const Unique<HANDLE, FindClose> search(first);
+    std::vector<FolderEntry> entries;
+    do {
+        const std::wstring_view name = found.cFileName;
+        if (name != L"." && name != L"..") entries.push_back({std::wstring(name), found.dwFileAttributes});
+    } while (FindNextFileW(search.get(), &found));
+    return entries;
+}
+
+std::wstring ExpandLongFileName(const std::wstring& path) {
+    std::wstring expanded(GetLongPathNameW(path.c_str(), nullptr, 0), L'\0');
+    const DWORD length = GetLongPathNameW(path.c_str(), expanded.data(), static_cast<DWORD>(expanded.size()));
+    return length > 0 && length < expanded.size() ? expanded.substr(0, length) : path;
+}
+
 std::string ReadFileBytes(const std::wstring& path, std::size_t maxSize) {
     const UniqueHandle file = Open(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING);
     LARGE_INTEGER size;

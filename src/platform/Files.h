@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sorvex {
 
@@ -16,6 +18,19 @@ std::wstring_view BaseNameOf(std::wstring_view path);
 
 bool FileExists(const std::wstring& path);
 bool FolderExists(const std::wstring& path);
+
+struct FolderEntry {
+    std::wstring name;
+    std::uint32_t attributes = 0;  // FILE_ATTRIBUTE_ bits
+
+    bool IsFolder() const;
+};
+// The files and folders that match, without "." and "..", in the file system's order. `folder` ends in a backslash.
+// One that cannot be read has no entries.
+std::vector<FolderEntry> ListFolder(const std::wstring& folder, std::wstring_view mask = L"*");
+
+// The long form of a path with short (8.3) names. What does not exist comes back unchanged.
+std::wstring ExpandLongFileName(const std::wstring& path);
 
 // Both throw an Error on failure. A file above `maxSize` is a failure.
 std::string ReadFileBytes(const std::wstring& path, std::size_t maxSize = std::size_t{64} << 20);

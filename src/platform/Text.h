@@ -14,6 +14,15 @@ namespace sorvex {
 
 using Strings = std::vector<std::wstring>;
 
+// An entry of a list to choose from: what the user reads, and what is stored.
+struct CaptionedValue {
+    std::wstring caption;
+    std::wstring value;
+
+    friend bool operator==(const CaptionedValue&, const CaptionedValue&) = default;
+};
+using CaptionedValues = std::vector<CaptionedValue>;
+
 std::wstring FromCodePage(std::string_view bytes, UINT codePage = CP_ACP);
 std::string ToCodePage(std::wstring_view text, UINT codePage = CP_ACP);
 // Whether the system's code page holds every character of the text.

@@ -1,0 +1,25 @@
+#include "platform/TaskModalScope.h"
+
+#include "platform/Error.h"
+
+namespace sorvex {
+namespace {
+
+BOOL CALLBACK CollectUsable(HWND window, LPARAM list) {
+    if (!IsWindowVisible(window) || !IsWindowEnabled(window)) return TRUE;
+    return Attempt([&] { reinterpret_cast<std::vector<HWND>*>(list)->push_back(window); });
+}
+
+}  // namespace
+
+TaskModalScope::TaskModalScope() {
+    EnumThreadWindows(GetCurrentThreadId(), CollectUsable, reinterpret_cast<LPARAM>(&disabled_));
+    for (const HWND window : disabled_) EnableWindow(window, FALSE);
+}
+
+TaskModalScope::~TaskModalScope() {
+    for (const HWND window : disabled_) EnableWindow(window, TRUE);
+    if (active_) SetActiveWindow(active_);
+}
+
+}  // namespace sorvex
