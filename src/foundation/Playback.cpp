@@ -23,6 +23,10 @@ double Read(const ComPtr<Interface>& part, HRESULT (STDMETHODCALLTYPE Interface:
 
 }  // namespace
 
+bool Playback::HasMedia() {
+    return FromCore(&IWMPCore::get_controls) && FromCore(&IWMPCore::get_currentMedia);
+}
+
 double Playback::Position() {
     return Read(FromCore(&IWMPCore::get_controls), &IWMPControls::get_currentPosition, 0);
 }
@@ -51,6 +55,12 @@ std::wstring Playback::ItemInfo(std::wstring_view name) {
     const auto media = FromCore(&IWMPCore::get_currentMedia);
     Bstr value;
     return media && SUCCEEDED(media->getItemInfo(Bstr(name).Get(), value.Put())) ? value.Text() : std::wstring();
+}
+
+std::wstring Playback::PlaylistName() {
+    const auto playlist = FromCore(&IWMPCore::get_currentPlaylist);
+    Bstr name;
+    return playlist && SUCCEEDED(playlist->get_name(name.Put())) ? name.Text() : std::wstring();
 }
 
 }  // namespace sorvex

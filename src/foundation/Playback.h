@@ -9,6 +9,7 @@ namespace sorvex {
 // a reading gives its neutral value and a command does nothing. Times are in seconds.
 class Playback {
 public:
+    static bool HasMedia();
     static double Position();
     static void SetPosition(double seconds);
     // 0 for a stream, or while it is not known.
@@ -19,6 +20,7 @@ public:
     static void Next();
     // An attribute of the media item, such as "Author".
     static std::wstring ItemInfo(std::wstring_view name);
+    static std::wstring PlaylistName();
 };
 
 }  // namespace sorvex

@@ -3,10 +3,10 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 
+#include "platform/Locale.h"
 #include "platform/Text.h"
 
 namespace sorvex {
@@ -14,6 +14,11 @@ namespace {
 
 constexpr std::wstring_view kPlaceholders = L"0#.";
 constexpr int kMaxDigits = 18;
+
+wchar_t ThousandsSeparator() {
+    static const wchar_t separator = LocaleCharacter(LOCALE_STHOUSAND, L',');
+    return separator;
+}
 
 // One section of a pattern, taken apart.
 struct Section {
@@ -24,7 +29,7 @@ struct Section {
 
     explicit Section(std::wstring_view text) {
         const std::size_t first = std::min(text.find_first_of(kPlaceholders), text.size());
-        const std::size_t end = std::min(text.find_first_not_of(kPlaceholders, first), text.size());
+        const std::size_t end = std::min(text.find_first_not_of(L"0#.,", first), text.size());
         const std::wstring_view digits = text.substr(first, end - first);
         const std::size_t point = digits.find(L'.');
         prefix = text.substr(0, first);
@@ -50,9 +55,11 @@ struct Section {
         std::size_t decimals = fraction.size();
         for (; decimals > fraction.rfind(L'0') + 1 && scaled % 10 == 0; --decimals) scaled /= 10;
         const std::size_t leastWhole = whole.size() - std::min(whole.find(L'0'), whole.size());
+        const bool grouped = whole.find(L',') != whole.npos;
 
         const auto start = static_cast<std::ptrdiff_t>(text.size());
         for (std::size_t place = 0; scaled != 0 || place < decimals + leastWhole; ++place, scaled /= 10) {
+            if (grouped && place > decimals && (place - decimals) % 3 == 0) text += ThousandsSeparator();
             text += static_cast<wchar_t>(L'0' + scaled % 10);
             if (place + 1 == decimals) text += DecimalSeparator();
         }
@@ -72,10 +79,7 @@ std::wstring_view NthSection(std::wstring_view pattern, int index) {
 }  // namespace
 
 wchar_t DecimalSeparator() {
-    static const wchar_t separator = [] {
-        std::array<wchar_t, 8> text{};
-        return GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, text.data(), text.size()) > 1 ? text[0] : L'.';
-    }();
+    static const wchar_t separator = LocaleCharacter(LOCALE_SDECIMAL, L'.');
     return separator;
 }
 

@@ -10,8 +10,9 @@ namespace sorvex {
 wchar_t DecimalSeparator();
 
 // Formats by a pattern of up to three sections, "positive;negative;zero". In a section "0" is a digit that is
-// always shown, "#" one shown when significant and "." the decimal point; all else is printed as it stands.
-// Halves round away from zero, and a value that rounds to zero counts as zero.
+// always shown, "#" one shown when significant and "." the decimal point, and a "," among the digits groups the
+// thousands; all else is printed as it stands. Halves round away from zero, and a value that rounds to zero counts as
+// zero.
 std::wstring FormatNumber(std::wstring_view pattern, long double value);
 
 // With exactly that many decimals (0..9).
