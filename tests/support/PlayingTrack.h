@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PlayerCore.h"
 #include "foundation/MediaInformation.h"
 #include "platform/Scope.h"
+#include "player/PlayerCore.h"
 
 namespace sorvex::test {
 
