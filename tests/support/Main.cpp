@@ -2,7 +2,9 @@
 
 #include <objbase.h>
 
+#include <iostream>
 #include <optional>
+#include <string_view>
 
 #include "meters/Catalogue.h"
 #include "platform/GdiPlus.h"
@@ -22,9 +24,18 @@ class FreshSettings : public testing::EmptyTestEventListener {
     std::optional<player::ScratchSettings> scratch_;
 };
 
+// Keeps Wine's desktop alive until standard input ends; ./dev says why.
+int HoldDesktop() {
+    GetDesktopWindow();
+    std::cout << "ready" << std::endl;
+    std::cin.get();
+    return 0;
+}
+
 }  // namespace
 
 int main(int count, char** arguments) {
+    if (count == 2 && arguments[1] == std::string_view("--hold-desktop")) return HoldDesktop();
     testing::InitGoogleTest(&count, arguments);
     testing::UnitTest::GetInstance()->listeners().Append(new FreshSettings);
     sorvex::RecordMainThread();
