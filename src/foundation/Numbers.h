@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 #include "platform/Geometry.h"
 
@@ -62,6 +63,18 @@ constexpr int ScaleFloat(Extended value, Extended srcLow, Extended srcHigh, Exte
 template <class Enum>
 constexpr Enum KnownOr(Enum choice, Enum last, Enum fallback = Enum{}) {
     return choice <= last ? choice : fallback;
+}
+
+// A stored number as it is to be used: itself within min..max, else the fallback.
+template <std::floating_point Real>
+constexpr Real WithinOr(Real value, std::type_identity_t<Real> min, std::type_identity_t<Real> max, Real fallback) {
+    return value >= min && value <= max ? value : fallback;
+}
+
+// Many meters ignore the top bit of a stored byte, be it a number or a choice.
+template <class Byte>
+requires(sizeof(Byte) == 1) constexpr Byte LowSevenBits(Byte stored) {
+    return static_cast<Byte>(static_cast<int>(stored) & 0x7F);
 }
 
 }  // namespace sorvex

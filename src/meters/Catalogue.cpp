@@ -6,6 +6,12 @@
 #include "foundation/Library.h"
 #include "foundation/settings/PropertyCache.h"
 #include "meters/level/MeterPeak.h"
+#include "meters/other/bar/MeterFlexibleBar.h"
+#include "meters/other/scales/MeterTimeScale.h"
+#include "meters/other/scales/MeterVUBalance.h"
+#include "meters/other/scales/MeterVUScale.h"
+#include "meters/other/scales/MeterVUTiltScale.h"
+#include "meters/other/shape/MeterShape.h"
 
 namespace sorvex {
 namespace {
@@ -25,10 +31,16 @@ constexpr MeterKind Kind(int number, CaptionText caption, const wchar_t* icon, M
 
 constexpr MeterKindFlags kResizable{KindFlag::WidthResizable, KindFlag::HeightResizable};
 [[maybe_unused]] constexpr MeterKindFlags kFaceSized{KindFlag::ForceResizable};
-[[maybe_unused]] constexpr MeterKindFlags kUserPresetsOnly = kResizable | MeterKindFlags{KindFlag::NoFixedPreset};
+constexpr MeterKindFlags kUserPresetsOnly = kResizable | MeterKindFlags{KindFlag::NoFixedPreset};
 
 constexpr MeterKind kKinds[] = {
     Kind<TMeterPeak>(10, CaptionText::Peak, L"ICON_PEAK", kResizable),
+    Kind<TMeterVUScale>(150, CaptionText::VUScale, L"ICON_VUSCALE", kUserPresetsOnly),
+    Kind<TMeterVUBalance>(160, CaptionText::VUBalance, L"ICON_VUBALANCE", kUserPresetsOnly),
+    Kind<TMeterVUTileScale>(170, CaptionText::VUTiltScale, L"ICON_VUTILTSCALE", kUserPresetsOnly),
+    Kind<TMeterTimeScale>(180, CaptionText::TimeScale, L"ICON_TIMESCALE", kUserPresetsOnly),
+    Kind<TMeterFlexibleBar>(200, CaptionText::FlexibleBar, L"ICON_FLEXIBLEBAR", kUserPresetsOnly),
+    Kind<TMeterShape>(910, CaptionText::Shape, L"ICON_SHAPE", kUserPresetsOnly),
 };
 static_assert(std::ranges::is_sorted(kKinds, {}, &MeterKind::number));
 

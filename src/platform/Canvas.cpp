@@ -41,6 +41,23 @@ int Count(const auto& range) {
     return static_cast<int>(range.size());
 }
 
+// The HS_ style; negative for what is no hatch.
+int HatchOf(BrushStyle style) {
+    return static_cast<int>(style) - static_cast<int>(BrushStyle::Horizontal);
+}
+
+UniqueGdi<HPEN> CreateGdiPen(const Pen& pen) {
+    const Color color = pen.color & kRgbMask;
+    const int style = static_cast<int>(pen.style);
+    if (pen.ends == PenEnds::Round) return OwnGdi(CreatePen(style, pen.width, color));
+
+    const int hatch = HatchOf(pen.pattern);
+    const LOGBRUSH brush = hatch < 0 ? LOGBRUSH{BS_SOLID, color, 0} : LOGBRUSH{BS_HATCHED, color, ULONG_PTR(hatch)};
+    const int ends = pen.ends == PenEnds::Flat ? PS_ENDCAP_FLAT : PS_ENDCAP_SQUARE;
+    return OwnGdi(
+        ExtCreatePen(PS_GEOMETRIC | PS_JOIN_MITER | ends | style, std::max(pen.width, 1), &brush, 0, nullptr));
+}
+
 }  // namespace
 
 UniqueGdi<HFONT> CreateGdiFont(const Font& font, int dpi) {
@@ -100,13 +117,11 @@ void Canvas::Attach(UniqueGdi<HBITMAP> bitmap) {
 }
 
 void Canvas::SetPen(const Pen& pen) {
-    const Color color = pen.color & kRgbMask;
-    if (pen.style == PenStyle::Solid && pen.width <= 1) {
+    if (pen.style == PenStyle::Solid && pen.width <= 1 && HatchOf(pen.pattern) < 0) {
         SelectObject(dc_, GetStockObject(DC_PEN));
-        SetDCPenColor(dc_, color);
+        SetDCPenColor(dc_, pen.color & kRgbMask);
     } else {
-        SelectObject(dc_, GetTools().pens.Get(
-                              pen, [&] { return OwnGdi(CreatePen(static_cast<int>(pen.style), pen.width, color)); }));
+        SelectObject(dc_, GetTools().pens.Get(pen, [&] { return CreateGdiPen(pen); }));
     }
     pen_ = pen;
 }
@@ -120,7 +135,7 @@ void Canvas::SetBrush(const Brush& brush) {
     } else if (brush.style == BrushStyle::Clear) {
         SelectObject(dc_, GetStockObject(NULL_BRUSH));
     } else {
-        const int hatch = static_cast<int>(brush.style) - static_cast<int>(BrushStyle::Horizontal);
+        const int hatch = HatchOf(brush.style);
         SelectObject(dc_, GetTools().brushes.Get(brush, [&] { return OwnGdi(CreateHatchBrush(hatch, color)); }));
     }
     SetBkMode(dc_, brush.style == BrushStyle::Solid ? OPAQUE : TRANSPARENT);

@@ -18,16 +18,21 @@ namespace sorvex {
 // In the order of GDI's PS_ styles.
 enum class PenStyle : std::uint8_t { Solid, Dash, Dot, DashDot, DashDotDot, Clear };
 
+// The hatches are in the order of GDI's HS_ styles.
+enum class BrushStyle : std::uint8_t { Solid, Clear, Horizontal, Vertical, Falling, Rising, Cross, DiagonalCross };
+
+// With flat or square ends a pen has mitred joins, keeps its dashes at any width and can be hatched.
+enum class PenEnds : std::uint8_t { Round, Flat, Square };
+
 struct Pen {
     Color color = kBlack;
     int width = 1;
     PenStyle style = PenStyle::Solid;
+    PenEnds ends = PenEnds::Round;
+    BrushStyle pattern = BrushStyle::Solid;  // anything but a hatch is solid
 
     friend bool operator==(const Pen&, const Pen&) = default;
 };
-
-// The hatches are in the order of GDI's HS_ styles.
-enum class BrushStyle : std::uint8_t { Solid, Clear, Horizontal, Vertical, Falling, Rising, Cross, DiagonalCross };
 
 struct Brush {
     Color color = kWhite;
@@ -89,6 +94,10 @@ public:
     void Rectangle(const Rect& r) { ::Rectangle(dc_, r.left, r.top, r.right, r.bottom); }
     void Ellipse(const Rect& r) { ::Ellipse(dc_, r.left, r.top, r.right, r.bottom); }
     void RoundRect(const Rect& r, int corner) { ::RoundRect(dc_, r.left, r.top, r.right, r.bottom, corner, corner); }
+    // Counter-clockwise, between the rays from the centre through the two points.
+    void Arc(const Rect& r, Point from, Point to) {
+        ::Arc(dc_, r.left, r.top, r.right, r.bottom, from.x, from.y, to.x, to.y);
+    }
 
     Size TextExtent(std::wstring_view text) const;
     void TextAt(Point point, std::wstring_view text);

@@ -12,6 +12,7 @@ struct Point {
 
     static constexpr Point From(POINT point) { return {static_cast<int>(point.x), static_cast<int>(point.y)}; }
     constexpr POINT Native() const { return {x, y}; }
+    constexpr Point Transposed() const { return {y, x}; }
 
     friend constexpr Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
     friend constexpr Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
@@ -61,6 +62,7 @@ struct Rect {
     constexpr Size Extent() const { return {Width(), Height()}; }
     constexpr Point TopLeft() const { return {left, top}; }
     constexpr Point BottomRight() const { return {right, bottom}; }
+    constexpr Point Center() const { return {left + Width() / 2, top + Height() / 2}; }
     constexpr bool IsEmpty() const { return right <= left || bottom <= top; }
     constexpr bool Contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
 

@@ -20,6 +20,18 @@ wchar_t ThousandsSeparator() {
     return separator;
 }
 
+// The number is given in units of its last decimal.
+void AppendDecimal(std::wstring& text, std::uint64_t scaled, std::size_t decimals, std::size_t leastWhole,
+                   bool grouped = false) {
+    const auto start = static_cast<std::ptrdiff_t>(text.size());
+    for (std::size_t place = 0; scaled != 0 || place < decimals + leastWhole; ++place, scaled /= 10) {
+        if (grouped && place > decimals && (place - decimals) % 3 == 0) text += ThousandsSeparator();
+        text += static_cast<wchar_t>(L'0' + scaled % 10);
+        if (place + 1 == decimals) text += DecimalSeparator();
+    }
+    std::reverse(text.begin() + start, text.end());
+}
+
 // One section of a pattern, taken apart.
 struct Section {
     std::wstring_view prefix;
@@ -56,14 +68,7 @@ struct Section {
         for (; decimals > fraction.rfind(L'0') + 1 && scaled % 10 == 0; --decimals) scaled /= 10;
         const std::size_t leastWhole = whole.size() - std::min(whole.find(L'0'), whole.size());
         const bool grouped = whole.find(L',') != whole.npos;
-
-        const auto start = static_cast<std::ptrdiff_t>(text.size());
-        for (std::size_t place = 0; scaled != 0 || place < decimals + leastWhole; ++place, scaled /= 10) {
-            if (grouped && place > decimals && (place - decimals) % 3 == 0) text += ThousandsSeparator();
-            text += static_cast<wchar_t>(L'0' + scaled % 10);
-            if (place + 1 == decimals) text += DecimalSeparator();
-        }
-        std::reverse(text.begin() + start, text.end());
+        AppendDecimal(text, scaled, decimals, leastWhole, grouped);
     }
 };
 
@@ -106,6 +111,24 @@ std::wstring FormatNumber(std::wstring_view pattern, long double value) {
 std::wstring FormatFixed(long double value, int decimals) {
     constexpr std::wstring_view kPattern = L"0.000000000";
     return FormatNumber(kPattern.substr(0, 2 + std::max(decimals, 0)), value);
+}
+
+void AppendGeneralNumber(std::wstring& text, long double value) {
+    constexpr int kDigits = 15;
+    if (value < 0) text += L'-';
+    const long double magnitude = std::fabs(value);
+    int exponent = magnitude == 0 ? 0 : static_cast<int>(std::floor(std::log10(magnitude)));
+    const long double rounded = std::round(magnitude * std::pow(10.0L, kDigits - 1 - exponent));
+    auto digits = static_cast<std::uint64_t>(rounded);
+    if (rounded >= 1e15L) digits /= 10, ++exponent;
+
+    const bool scientific = exponent < -5 || exponent >= kDigits;
+    int decimals = kDigits - 1 - (scientific ? 0 : exponent);
+    for (; decimals > 0 && digits % 10 == 0; --decimals) digits /= 10;
+    AppendDecimal(text, digits, decimals, 1);
+    if (!scientific) return;
+    text += exponent < 0 ? L"E-" : L"E";
+    AppendDecimal(text, std::abs(exponent), 0, 1);
 }
 
 std::optional<long double> ParseNumber(std::wstring_view text) {

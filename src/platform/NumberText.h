@@ -18,6 +18,9 @@ std::wstring FormatNumber(std::wstring_view pattern, long double value);
 // With exactly that many decimals (0..9).
 std::wstring FormatFixed(long double value, int decimals);
 
+// Appends a finite value with up to 15 significant digits; below 0.00001 and from 1E15 up, with an exponent.
+void AppendGeneralNumber(std::wstring& text, long double value);
+
 // A finite decimal number, with either the user's separator or a point.
 std::optional<long double> ParseNumber(std::wstring_view text);
 

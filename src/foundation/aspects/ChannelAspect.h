@@ -40,6 +40,8 @@ public:
     ChannelMode GetChannel() const { return *channel_; }
     void SetChannel(ChannelMode mode) { channel_.Set(mode); }
     ChannelModes GetSupportedChannels() const { return supported_; }
+    // The stored mode, or Left for one that is not supported.
+    ChannelMode GetUsedChannel() const { return supported_.Has(*channel_) ? *channel_ : ChannelMode::Left; }
 
 protected:
     explicit IPropChannel(ChannelModes supported, ChannelMode defaultMode = ChannelMode::Independent)

@@ -142,6 +142,11 @@ public:
     GradientDirection GetGradationDir() const { return *gradationDir_; }
     void SetGradationDir(GradientDirection direction) { gradationDir_.Set(direction); }
 
+    int GetUsedGradationStep() const { return EnsureRangeInt(*gradationStep_, 1, gradationStep_.Default()); }
+    GradientDirection GetUsedGradationDir() const {
+        return KnownOr(*gradationDir_, GradientDirection::Horizontal, gradationDir_.Default());
+    }
+
 private:
     Setting<std::uint16_t> gradationStep_{*this, L"GradationStep", 256};
     Setting<GradientDirection> gradationDir_{*this, L"GradationDir", GradientDirection::Horizontal};

@@ -34,6 +34,7 @@ class IPropVULevelSensitivity : public virtual Aspect {
 public:
     VUSensitivity GetVUSensitivity() const { return *vuSensitivity_; }
     void SetVUSensitivity(VUSensitivity sensitivity) { vuSensitivity_.Set(sensitivity); }
+    VUSensitivity GetDefaultVUSensitivity() const { return vuSensitivity_.Default(); }
 
 protected:
     explicit IPropVULevelSensitivity(VUSensitivity defaultSensitivity = VUSensitivity::Normal)
