@@ -89,9 +89,11 @@ Extended SpectrumBinWidth() {
 }
 
 int FrequencyToBin(Extended frequency) {
-    constexpr int kFirstBand = 3;
-    return std::clamp(SafeTrunc(frequency / SpectrumBinWidth()), kFirstBand, kFirstBand + kSampleCount - 1) -
-           kFirstBand;
+    return SafeTrunc(FrequencyToFractionalBin(frequency));
+}
+
+Extended FrequencyToFractionalBin(Extended frequency) {
+    return EnsureRangeFloat(frequency / SpectrumBinWidth() - kFirstSpectrumBand, 0, kSampleCount - 1);
 }
 
 }  // namespace sorvex

@@ -39,9 +39,14 @@ public:
     static void RemoveListener(IMediaInformationListener& listener);
 };
 
+// Spectrum byte 0 stands for this many bin widths.
+inline constexpr int kFirstSpectrumBand = 3;
+
 // The hertz that one spectrum byte spans.
 Extended SpectrumBinWidth();
 // The spectrum byte that holds a frequency: 0..1023.
 int FrequencyToBin(Extended frequency);
+// The same, with the fraction of the way to the next byte.
+Extended FrequencyToFractionalBin(Extended frequency);
 
 }  // namespace sorvex

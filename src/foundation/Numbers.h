@@ -59,6 +59,11 @@ constexpr int ScaleFloat(Extended value, Extended srcLow, Extended srcHigh, Exte
     return SafeRound(srcLow == srcHigh ? dstLow : (value - srcLow) / (srcHigh - srcLow) * (dstHigh - dstLow) + dstLow);
 }
 
+// Some counts and sizes are stored in a byte whose top bit does not count.
+constexpr std::uint8_t LowSevenBits(std::uint8_t stored) {
+    return stored & 0x7F;
+}
+
 // A stored choice as it is to be used: itself up to the last known one, else the fallback.
 template <class Enum>
 constexpr Enum KnownOr(Enum choice, Enum last, Enum fallback = Enum{}) {

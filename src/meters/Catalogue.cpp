@@ -12,6 +12,8 @@
 #include "meters/other/scales/MeterVUScale.h"
 #include "meters/other/scales/MeterVUTiltScale.h"
 #include "meters/other/shape/MeterShape.h"
+#include "meters/level/MeterSpectrumScope.h"
+#include "meters/level/MeterSpectrogram.h"
 
 namespace sorvex {
 namespace {
@@ -35,6 +37,8 @@ constexpr MeterKindFlags kUserPresetsOnly = kResizable | MeterKindFlags{KindFlag
 
 constexpr MeterKind kKinds[] = {
     Kind<TMeterPeak>(10, CaptionText::Peak, L"ICON_PEAK", kResizable),
+    Kind<TMeterSpectrumScope>(70, CaptionText::SpectrumScope, L"ICON_SPECTRUMSCOPE", kResizable),
+    Kind<TMeterSpectrogram>(110, CaptionText::Spectrogram, L"ICON_SPECTROGRAM", kResizable),
     Kind<TMeterVUScale>(150, CaptionText::VUScale, L"ICON_VUSCALE", kUserPresetsOnly),
     Kind<TMeterVUBalance>(160, CaptionText::VUBalance, L"ICON_VUBALANCE", kUserPresetsOnly),
     Kind<TMeterVUTileScale>(170, CaptionText::VUTiltScale, L"ICON_VUTILTSCALE", kUserPresetsOnly),

@@ -14,6 +14,7 @@ struct WindowMessage {
 
     bool IsMouseMessage() const { return id >= WM_MOUSEMOVE && id <= WM_MOUSEWHEEL; }
     bool IsControlDown() const { return (wParam & MK_CONTROL) != 0; }
+    bool IsShiftDown() const { return (wParam & MK_SHIFT) != 0; }
     // Negative left of and above the window, which a captured mouse can reach.
     Point MousePoint() const { return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))}; }
 };

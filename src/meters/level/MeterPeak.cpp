@@ -1,6 +1,7 @@
 #include "meters/level/MeterPeak.h"
 
 #include "engine/drawing/BitmapFont.h"
+#include "meters/common/ChannelData.h"
 #include "meters/common/MeterMenus.h"
 
 namespace sorvex {
@@ -107,11 +108,8 @@ std::unique_ptr<TMeterDisplayPosition> TMeterPeak::CreateDisplayPosition() const
     return std::make_unique<TMeterPeakDisplayPosition>(*this);
 }
 
-// Where both channels are shown, each bar shows one of them.
 ChannelMode TMeterPeak::ModeOfBar(int positionIndex, int bar) const {
-    const ChannelMode mode = GetChannelMode();
-    if (mode != ChannelMode::Mixed && mode != ChannelMode::Independent) return mode;
-    return positionIndex == 0 && bar == 0 ? ChannelMode::Left : ChannelMode::Right;
+    return ModeOfCurve(GetChannelMode(), positionIndex, bar);
 }
 
 }  // namespace sorvex
