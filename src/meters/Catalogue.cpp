@@ -5,15 +5,20 @@
 #include "engine/meter/MeterFactory.h"
 #include "foundation/Library.h"
 #include "foundation/settings/PropertyCache.h"
+#include "meters/level/MeterFrequencyGraph.h"
 #include "meters/level/MeterPeak.h"
+#include "meters/level/MeterPeakVUGraph.h"
+#include "meters/level/MeterPianoRollGraph.h"
+#include "meters/level/MeterSpectrogram.h"
+#include "meters/level/MeterSpectrumScope.h"
+#include "meters/level/MeterWaveScope.h"
+#include "meters/level/MeterXYScope.h"
 #include "meters/other/bar/MeterFlexibleBar.h"
 #include "meters/other/scales/MeterTimeScale.h"
 #include "meters/other/scales/MeterVUBalance.h"
 #include "meters/other/scales/MeterVUScale.h"
 #include "meters/other/scales/MeterVUTiltScale.h"
 #include "meters/other/shape/MeterShape.h"
-#include "meters/level/MeterSpectrumScope.h"
-#include "meters/level/MeterSpectrogram.h"
 
 namespace sorvex {
 namespace {
@@ -37,8 +42,13 @@ constexpr MeterKindFlags kUserPresetsOnly = kResizable | MeterKindFlags{KindFlag
 
 constexpr MeterKind kKinds[] = {
     Kind<TMeterPeak>(10, CaptionText::Peak, L"ICON_PEAK", kResizable),
+    Kind<TMeterWaveScope>(60, CaptionText::WaveScope, L"ICON_WAVESCOPE", kResizable),
     Kind<TMeterSpectrumScope>(70, CaptionText::SpectrumScope, L"ICON_SPECTRUMSCOPE", kResizable),
+    Kind<TMeterXYScope>(80, CaptionText::XYScope, L"ICON_XYSCOPE", kResizable),
     Kind<TMeterSpectrogram>(110, CaptionText::Spectrogram, L"ICON_SPECTROGRAM", kResizable),
+    Kind<TMeterPianoRollGraph>(120, CaptionText::PianoRollGraph, L"ICON_PIANOROLLGRAPH", kResizable),
+    Kind<TMeterPeakVUGraph>(130, CaptionText::PeakVUGraph, L"ICON_PEAKVUGRAPH", kResizable),
+    Kind<TMeterFrequencyGraph>(140, CaptionText::FrequencyGraph, L"ICON_FREQUENCYGRAPH", kResizable),
     Kind<TMeterVUScale>(150, CaptionText::VUScale, L"ICON_VUSCALE", kUserPresetsOnly),
     Kind<TMeterVUBalance>(160, CaptionText::VUBalance, L"ICON_VUBALANCE", kUserPresetsOnly),
     Kind<TMeterVUTileScale>(170, CaptionText::VUTiltScale, L"ICON_VUTILTSCALE", kUserPresetsOnly),

@@ -32,6 +32,11 @@ void MoveToward(Bitmap& bitmap, Color color, std::uint8_t amount, std::span<cons
 
 }  // namespace
 
+void FillPixels(const PixelView& pixels, const Rect& rect, Color color) {
+    const Rect inside = rect.Intersection(Rect::Of(pixels.Extent()));
+    for (int y = inside.top; y < inside.bottom; ++y) std::ranges::fill(pixels.Row(y, inside), ToPixel(color));
+}
+
 void FillGradient(Canvas& canvas, const Rect& rect, Color first, Color last, GradientDirection direction, int steps) {
     FillGradient3(canvas, rect, first, kNoColor, last, direction, steps);
 }

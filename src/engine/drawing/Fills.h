@@ -8,6 +8,9 @@
 
 namespace sorvex {
 
+// For many small fills, each of which would cost a call to GDI. What lies outside the bitmap is left out.
+void FillPixels(const PixelView& pixels, const Rect& rect, Color color);
+
 // Fills with `steps` bands, from the top or from the left; without a direction, with the first colour alone.
 void FillGradient(Canvas& canvas, const Rect& rect, Color first, Color last, GradientDirection direction, int steps);
 // The middle colour may be kNoColor.

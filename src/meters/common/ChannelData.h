@@ -34,6 +34,11 @@ constexpr int CurveCount(ChannelMode mode) {
     return mode == ChannelMode::Mixed ? 2 : 1;
 }
 
+// The channel of the levels record that a curve of that mode shows.
+constexpr int LevelsIndex(ChannelMode mode) {
+    return mode == ChannelMode::Right ? kRight : mode == ChannelMode::Combined ? kCombined : kLeft;
+}
+
 // Byte `index` as a curve of that mode shows it.
 constexpr std::uint8_t ChannelByte(const StereoBytes& bytes, ChannelMode mode, int index) {
     const std::uint8_t left = bytes[kLeft][index];

@@ -6,6 +6,7 @@
 #include "foundation/SorvexInformation.h"
 #include "meters/common/ChannelData.h"
 #include "meters/common/ScopeMenus.h"
+#include "meters/level/PianoRollGraphMeterProperty.h"
 #include "meters/level/PianoRollThreshold.h"
 #include "meters/level/SpectrumScopeScale.h"
 
@@ -17,7 +18,7 @@ constexpr ChannelModes kDrawnChannels = kCurveChannels | ChannelModes{ChannelMod
 
 auto LivePianoRolls() {
     return TCustomMeter::GetLiveMeters() | std::views::filter([](const TCustomMeter* meter) {
-               return meter->GetProperty().GetKindName() == kPianoRollKindName;
+               return meter->GetProperty().GetKindName() == TPianoRollGraphMeterProperty::kKindName;
            });
 }
 

@@ -9,8 +9,6 @@
 
 namespace sorvex {
 
-inline constexpr wchar_t kPianoRollKindName[] = L"PianoRollGraph";
-
 // The shared value that holds the threshold, as a spectrum byte that may lie outside 0..255.
 inline std::wstring ThresholdValueName(const std::wstring& setId, ChannelMode curve) {
     return Format(L"PRG:{}{}", setId, static_cast<int>(curve));
