@@ -25,7 +25,7 @@ CaptionedValues ListInstalledEffects() {
     for (const std::wstring& name : RegistryKey::Open(HKEY_LOCAL_MACHINE, kEffectsKey).SubKeyNames()) {
         if (name == kOwnKeyName) continue;
         const auto properties = RegistryKey::Open(HKEY_LOCAL_MACHINE, Format(L"{}\\{}\\Properties", kEffectsKey, name));
-        const std::wstring classId = properties.ReadString(L"classid").value_or(L"");
+        const std::wstring classId = properties.ReadString(L"classid").value_or(std::wstring());
         const auto effect = CreateInstalledEffect(classId);
         if (Bstr title; effect && SUCCEEDED(effect->GetTitle(title.Put()))) effects.push_back({title.Text(), classId});
     }
