@@ -13,6 +13,10 @@
 #include "meters/level/MeterSpectrumScope.h"
 #include "meters/level/MeterWaveScope.h"
 #include "meters/level/MeterXYScope.h"
+#include "meters/level/faces/MeterAnalogPeak.h"
+#include "meters/level/faces/MeterAnalogVU.h"
+#include "meters/level/faces/MeterDigitalVU.h"
+#include "meters/level/faces/MeterSpectrumBar.h"
 #include "meters/other/bar/MeterFlexibleBar.h"
 #include "meters/other/scales/MeterTimeScale.h"
 #include "meters/other/scales/MeterVUBalance.h"
@@ -37,11 +41,16 @@ constexpr MeterKind Kind(int number, CaptionText caption, const wchar_t* icon, M
 }
 
 constexpr MeterKindFlags kResizable{KindFlag::WidthResizable, KindFlag::HeightResizable};
-[[maybe_unused]] constexpr MeterKindFlags kFaceSized{KindFlag::ForceResizable};
+constexpr MeterKindFlags kFaceSized{KindFlag::ForceResizable};
 constexpr MeterKindFlags kUserPresetsOnly = kResizable | MeterKindFlags{KindFlag::NoFixedPreset};
 
 constexpr MeterKind kKinds[] = {
     Kind<TMeterPeak>(10, CaptionText::Peak, L"ICON_PEAK", kResizable),
+    Kind<TMeterAnalogPeak>(20, CaptionText::AnalogPeak, L"ICON_ANALOGPEAK", kFaceSized),
+    Kind<TMeterDigitalVU>(30, CaptionText::DigitalVU, L"ICON_VU", kFaceSized),
+    Kind<TMeterAnalogVU>(40, CaptionText::AnalogVU, L"ICON_AnalogVU", kFaceSized),
+    Kind<TMeterSpectrumBar>(50, CaptionText::SpectrumBar, L"ICON_SPECTRUMBAR",
+                            {KindFlag::HeightResizable, KindFlag::ForceResizable}),
     Kind<TMeterWaveScope>(60, CaptionText::WaveScope, L"ICON_WAVESCOPE", kResizable),
     Kind<TMeterSpectrumScope>(70, CaptionText::SpectrumScope, L"ICON_SPECTRUMSCOPE", kResizable),
     Kind<TMeterXYScope>(80, CaptionText::XYScope, L"ICON_XYSCOPE", kResizable),

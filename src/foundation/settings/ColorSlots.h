@@ -62,6 +62,11 @@ struct TColorsPropInfo {
 };
 const TColorsPropInfo& GetColorSlotInfo(ColorSlot slot);
 
+// For a colour that is no slot, but has a slot's default.
+inline Color ResolveSlotDefault(Color color, ColorSlot slot) {
+    return ResolveDefaultColor(color, GetColorSlotInfo(slot).defaultColor);
+}
+
 constexpr NameText ColorSlotCaption(ColorSlot slot) {
     return TextAfter(NameText::ForegroundColor, slot);
 }

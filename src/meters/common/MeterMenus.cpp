@@ -2,12 +2,12 @@
 
 namespace sorvex {
 
-void AddOptionItem(Menu& menu, THasBoolValueMeterProperty& settings, Option option) {
-    menu.AddCheck(TSTR::Name(GetOptionInfo(option).caption), settings.GetBoolValue(option),
-                  [&settings, option](bool on) {
-                      settings.SetBoolValue(option, on);
-                      settings.SaveChanges();
-                  });
+MenuItem& AddOptionItem(Menu& menu, THasBoolValueMeterProperty& settings, Option option) {
+    return menu.AddCheck(TSTR::Name(GetOptionInfo(option).caption), settings.GetBoolValue(option),
+                         [&settings, option](bool on) {
+                             settings.SetBoolValue(option, on);
+                             settings.SaveChanges();
+                         });
 }
 
 void AddOptionItems(Menu& menu, THasBoolValueMeterProperty& settings, std::initializer_list<Option> options) {

@@ -11,7 +11,7 @@
 
 namespace sorvex {
 
-void AddOptionItem(Menu& menu, THasBoolValueMeterProperty& settings, Option option);
+MenuItem& AddOptionItem(Menu& menu, THasBoolValueMeterProperty& settings, Option option);
 void AddOptionItems(Menu& menu, THasBoolValueMeterProperty& settings, std::initializer_list<Option> options);
 
 void AddChannelMenu(Menu& menu, const MenuValue<ChannelMode>& channel, ChannelModes offered);

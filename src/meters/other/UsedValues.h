@@ -4,6 +4,7 @@
 
 #include "foundation/Levels.h"
 #include "foundation/aspects/ChannelAspect.h"
+#include "meters/common/LevelSource.h"
 
 namespace sorvex {
 
@@ -19,17 +20,6 @@ constexpr VUSensitivity UsedSensitivity(VUSensitivity stored, VUSensitivity fall
 
 constexpr Extended UsedDecibels(Extended stored, Extended fallback) {
     return WithinOr(stored, -1000, 1000, fallback);
-}
-
-// The channel of TLevels that a display position shows.
-constexpr int LevelChannelOf(ChannelMode mode, int positionIndex) {
-    switch (mode) {
-        case ChannelMode::Right: return kRight;
-        case ChannelMode::Combined:
-        case ChannelMode::Higher: return kCombined;
-        case ChannelMode::Independent: return positionIndex;
-        default: return kLeft;
-    }
 }
 
 }  // namespace sorvex
