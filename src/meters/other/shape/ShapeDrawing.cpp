@@ -61,6 +61,8 @@ void SpreadLines(std::uint8_t storedCount, int extent, auto draw) {
 void DrawShapeFigures(Bitmap& canvas, const IPropShape& settings, Color line, Color fill) {
     canvas.SetPen(settings.GetLinePen(line));
     canvas.SetBrush(settings.GetFillBrush(fill));
+    // Else a solid fill would also close the gaps of a hatched line.
+    SetBkMode(canvas.Handle(), TRANSPARENT);
     const Area area = AreaOf(canvas.Extent(), canvas.GetPen().width);
     const Rect& rect = area.rect;
     const ShapeFigures figures = settings.GetShapeTypes();
