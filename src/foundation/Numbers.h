@@ -63,6 +63,10 @@ constexpr int ScaleFloat(Extended value, Extended srcLow, Extended srcHigh, Exte
 constexpr std::uint8_t LowSevenBits(std::uint8_t stored) {
     return stored & 0x7F;
 }
+template <class Enum, class = std::underlying_type_t<Enum>>
+constexpr Enum LowSevenBits(Enum choice) {
+    return static_cast<Enum>(LowSevenBits(static_cast<std::uint8_t>(choice)));
+}
 
 // A stored choice as it is to be used: itself up to the last known one, else the fallback.
 template <class Enum>
@@ -74,12 +78,6 @@ constexpr Enum KnownOr(Enum choice, Enum last, Enum fallback = Enum{}) {
 template <std::floating_point Real>
 constexpr Real WithinOr(Real value, std::type_identity_t<Real> min, std::type_identity_t<Real> max, Real fallback) {
     return value >= min && value <= max ? value : fallback;
-}
-
-// Many meters ignore the top bit of a stored byte, be it a number or a choice.
-template <class Byte>
-requires(sizeof(Byte) == 1) constexpr Byte LowSevenBits(Byte stored) {
-    return static_cast<Byte>(static_cast<int>(stored) & 0x7F);
 }
 
 }  // namespace sorvex

@@ -17,6 +17,8 @@
 #include "meters/level/faces/MeterAnalogVU.h"
 #include "meters/level/faces/MeterDigitalVU.h"
 #include "meters/level/faces/MeterSpectrumBar.h"
+#include "meters/other/MeterCompressionalScope.h"
+#include "meters/other/balance/MeterSpectrumBalance.h"
 #include "meters/other/bar/MeterFlexibleBar.h"
 #include "meters/other/scales/MeterTimeScale.h"
 #include "meters/other/scales/MeterVUBalance.h"
@@ -54,6 +56,8 @@ constexpr MeterKind kKinds[] = {
     Kind<TMeterWaveScope>(60, CaptionText::WaveScope, L"ICON_WAVESCOPE", kResizable),
     Kind<TMeterSpectrumScope>(70, CaptionText::SpectrumScope, L"ICON_SPECTRUMSCOPE", kResizable),
     Kind<TMeterXYScope>(80, CaptionText::XYScope, L"ICON_XYSCOPE", kResizable),
+    Kind<TMeterSpectrumBalance>(90, CaptionText::SpectrumBalance, L"ICON_SPECTRUMBALANCE", kResizable),
+    Kind<TMeterCompressionalScope>(100, CaptionText::CompressionalScope, L"ICON_COMPRESSINALSCOPE", kResizable),
     Kind<TMeterSpectrogram>(110, CaptionText::Spectrogram, L"ICON_SPECTROGRAM", kResizable),
     Kind<TMeterPianoRollGraph>(120, CaptionText::PianoRollGraph, L"ICON_PIANOROLLGRAPH", kResizable),
     Kind<TMeterPeakVUGraph>(130, CaptionText::PeakVUGraph, L"ICON_PEAKVUGRAPH", kResizable),

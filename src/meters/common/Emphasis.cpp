@@ -19,24 +19,40 @@ int Contrast(int level, int ceiling, int sharpness, int fullScale) {
     return static_cast<int>((2 * numerator + denominator) / (2 * denominator));
 }
 
-}  // namespace
-
-EmphasisTable MakeSpectrumEmphasisTable(int emphasis, int sharpness) {
-    const int ceiling = 240 - 5 * std::clamp(emphasis, 0, kMaxEmphasis);
+EmphasisTable SpectrumTable(int emphasis, int sharpness) {
+    const int ceiling = std::max(240 - 5 * emphasis, 1);
     EmphasisTable table;
     for (int i = 0; i < std::ssize(table); ++i)
         table[i] = static_cast<std::uint8_t>(Contrast(i, ceiling, sharpness, 255));
     return table;
 }
 
-EmphasisTable MakeWaveEmphasisTable(int emphasis, int sharpness) {
-    const int ceiling = kFullScaleLevel - 4 * std::clamp(emphasis, 0, kMaxEmphasis);
+EmphasisTable WaveTable(int emphasis, int sharpness) {
+    const int ceiling = std::max(kFullScaleLevel - 4 * emphasis, 1);
     EmphasisTable table;
     for (int i = 0; i < std::ssize(table); ++i) {
         const int swing = Contrast(std::abs(i - kFullScaleLevel), ceiling, sharpness, kFullScaleLevel);
         table[i] = static_cast<std::uint8_t>(std::min(kFullScaleLevel + (i > kFullScaleLevel ? swing : -swing), 255));
     }
     return table;
+}
+
+}  // namespace
+
+EmphasisTable MakeSpectrumEmphasisTable(int emphasis, int sharpness) {
+    return SpectrumTable(std::clamp(emphasis, 0, kMaxEmphasis), sharpness);
+}
+
+EmphasisTable MakeWaveEmphasisTable(int emphasis, int sharpness) {
+    return WaveTable(std::clamp(emphasis, 0, kMaxEmphasis), sharpness);
+}
+
+EmphasisTable MakeSpectrumGainTable(std::uint8_t emphasis) {
+    return SpectrumTable(LowSevenBits(emphasis), kMinSharpness);
+}
+
+EmphasisTable MakeWaveGainTable(std::uint8_t emphasis) {
+    return WaveTable(LowSevenBits(emphasis), kMinSharpness);
 }
 
 }  // namespace sorvex

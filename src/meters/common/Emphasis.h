@@ -19,4 +19,8 @@ EmphasisTable MakeSpectrumEmphasisTable(int emphasis, int sharpness = kMinSharpn
 // From a waveform byte to another, about the zero line at 128.
 EmphasisTable MakeWaveEmphasisTable(int emphasis, int sharpness = kMinSharpness);
 
+// The same for the kinds that have no sharpness and follow an emphasis beyond its range.
+EmphasisTable MakeSpectrumGainTable(std::uint8_t emphasis);
+EmphasisTable MakeWaveGainTable(std::uint8_t emphasis);
+
 }  // namespace sorvex

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/MediaInformation.h"
+#include "meters/common/ChannelData.h"
 
 namespace sorvex {
 namespace {
@@ -25,8 +26,7 @@ Extended SpectrumByteAt(Extended db) {
 
 BarGauge::BarGauge(const TFlexibleBarMeterProperty& settings, int positionIndex)
     : source_(settings.GetUsedSource()),
-      mode_(settings.GetUsedChannel()),
-      channel_(LevelChannelOf(mode_, positionIndex)),
+      mode_(ModeOfCurve(settings.GetUsedChannel(), positionIndex)),
       sensitivity_(settings.GetUsedVUSensitivity()),
       frequency_(settings.GetFrequency()) {
     // A bar that begins at the floor begins at silence.
@@ -55,23 +55,13 @@ BarGauge::Sample BarGauge::ReadLevel(const TLevels& levels) const {
         if (source_ == BarSource::Peak) return {Extended(levels.Linear[channel].Peak), levels.DB[channel].PeakDB};
         return {levels.Linear[channel].RMS[sensitivity_], levels.DB[channel].RMSDB[sensitivity_]};
     };
-    if (mode_ != ChannelMode::Difference) return sampleOf(channel_);
+    if (mode_ != ChannelMode::Difference) return sampleOf(LevelChannelOf(mode_, 0));
     const Extended difference = std::fabs(sampleOf(kLeft).value - sampleOf(kRight).value);
     return {difference, difference > 0 ? 20 * std::log10(difference / kFullScaleLevel) : kSilenceDB};
 }
 
 BarGauge::Sample BarGauge::ReadSpectrum(const TimedLevel& block) const {
-    const int bin = FrequencyToBin(frequency_);
-    const int left = block.frequency[kLeft][bin];
-    const int right = block.frequency[kRight][bin];
-    const int byte = [&] {
-        switch (mode_) {
-            case ChannelMode::Combined: return (left + right) / 2;
-            case ChannelMode::Higher: return std::max(left, right);
-            case ChannelMode::Difference: return std::abs(left - right);
-            default: return channel_ == kRight ? right : left;
-        }
-    }();
+    const int byte = ChannelByte(block.frequency, mode_, FrequencyToBin(frequency_));
     return {Extended(byte), (byte - kFullSpectrumByte) * kDBPerSpectrumStep};
 }
 

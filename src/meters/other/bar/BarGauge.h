@@ -31,7 +31,6 @@ private:
 
     BarSource source_{};
     ChannelMode mode_{};
-    int channel_ = kLeft;
     VUSensitivity sensitivity_{};
     int frequency_ = 0;
     Extended low_ = 0;
