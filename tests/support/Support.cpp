@@ -102,14 +102,6 @@ void AnswerNextMenu(std::initializer_list<int> keys, std::function<void()> meanw
     });
 }
 
-// GetGuiResources answers 0 under Wine.
-int CountGdiObjects() {
-    int count = 0;
-    for (std::uintptr_t handle = 1; handle <= 0xFFFF; ++handle)
-        count += GetObjectType(reinterpret_cast<HGDIOBJ>(handle)) != 0;
-    return count;
-}
-
 TempFolder::TempFolder() {
     static int count = 0;
     path_ =

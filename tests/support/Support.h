@@ -13,6 +13,7 @@
 #include "foundation/texts/Texts.h"
 #include "platform/Bitmap.h"
 #include "platform/Menu.h"
+#include "player/Usage.h"
 
 namespace sorvex {
 
@@ -53,7 +54,7 @@ void Click(const Menu& menu, MenuPath path);
 // Makes the next popup menu of this thread run `meanwhile` when it has opened, and then receive those keys.
 void AnswerNextMenu(std::initializer_list<int> keys, std::function<void()> meanwhile = {});
 
-int CountGdiObjects();
+using player::CountGdiObjects;
 
 // A folder that is gone with all it holds when the test ends.
 class TempFolder : Pinned {

@@ -1,27 +1,37 @@
-// What a frame of each fixed preset costs, against one plain copy of the same size.
+// What the effect costs. A frame's time is also given in copies: plain BitBlts of the same size in the same run.
+// With "--sizes" it measures 640 x 480 and 3840 x 2160 as well as 1920 x 1080.
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 
+#include "AllocationCounter.h"
+#include "player/AllKindsPage.h"
 #include "player/Player.h"
 #include "player/Settings.h"
+#include "player/Usage.h"
 
+namespace bench {
 namespace {
 
 using namespace player;
+using Clock = std::chrono::steady_clock;
 
-constexpr int kWidth = 1920;
-constexpr int kHeight = 1080;
+constexpr SIZE kFullHd{1920, 1080};
 constexpr int kWarmUpFrames = 40;
-constexpr int kMeasuredFrames = 120;
+constexpr int kMeasuredFrames = 100;
+
+double MillisecondsSince(Clock::time_point start) {
+    GdiFlush();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
 double Milliseconds(auto work) {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
     work();
-    GdiFlush();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return MillisecondsSince(start);
 }
 
 double Median(std::vector<double> values) {
@@ -29,46 +39,101 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-struct Cost {
-    double frameMs;
-    double copyMs;
-};
-
-// Frames and copies alternate, so that both meet the same load on the machine. They come at the real player's
-// pace, because how much a meter draws in a frame depends on the frame rate.
-Cost Measure(Player& player) {
-    Surface screen(kWidth, kHeight);
-    Surface source(kWidth, kHeight);
-    Surface copy(kWidth, kHeight);
+// Prints a row and returns its copies. Frames and copies alternate, so that both meet the same load on the machine.
+// They come at the real player's pace, because how much a meter draws in a frame depends on the frame rate.
+double Measure(Player& player, SIZE size, const std::wstring& title,
+               sorvex::PlayState state = sorvex::PlayState::Playing) {
+    Surface screen(size.cx, size.cy);
+    const Surface source(size.cx, size.cy);
+    const Surface copy(size.cx, size.cy);
     std::ranges::fill(source.Pixels(), 0x204060);
+    Transport& transport = player.GetTransport();
+    transport.state = sorvex::PlayState::Playing;
     if (!player.Play(screen, kWarmUpFrames)) throw std::runtime_error("a frame failed");
+    transport.state = state;
+    player.RenderFrame(screen);
 
     std::vector<double> frames;
     std::vector<double> copies;
     RECT bounds = screen.Bounds();
+    const long allocationsBefore = AllocationCount();
     for (int i = 0; i < kMeasuredFrames; ++i) {
-        player.GetTransport().Advance(kFrameSeconds);
-        sorvex::TimedLevel block = player.GetTransport().Levels();
+        transport.Advance(kFrameSeconds);
+        sorvex::TimedLevel block = transport.Levels();
         frames.push_back(Milliseconds([&] { player.Effect().Render(&block, screen.DC(), &bounds); }));
-        copies.push_back(Milliseconds([&] { BitBlt(copy.DC(), 0, 0, kWidth, kHeight, source.DC(), 0, 0, SRCCOPY); }));
+        copies.push_back(Milliseconds([&] { BitBlt(copy.DC(), 0, 0, size.cx, size.cy, source.DC(), 0, 0, SRCCOPY); }));
         Sleep(static_cast<DWORD>(std::max(kFrameSeconds * 1000 - frames.back() - copies.back(), 0.0)));
     }
-    return {Median(frames), Median(copies)};
+    const double ratio = Median(frames) / Median(copies);
+    std::printf("%8.2f %7.2f %12.2f  %s\n", Median(frames), ratio,
+                static_cast<double>(AllocationCount() - allocationsBefore) / kMeasuredFrames,
+                std::filesystem::path(title).string().c_str());
+    return ratio;
+}
+
+void MeasurePresets(const Track& tune, SIZE size) {
+    const ScratchSettings settings;
+    Player player(tune);
+    CountAllocationsOf(GetModuleHandleW(L"VizSorvex.dll"));
+    std::printf("\n%ld x %ld\nframe ms  copies  allocations\n", size.cx, size.cy);
+
+    const int page = player.UserPresetIndex(1);
+    const auto titles = player.PresetTitles();
+    std::vector<double> ratios;
+    for (int preset = 0; preset < page; ++preset) {
+        player.SelectPreset(preset);
+        ratios.push_back(Measure(player, size, std::to_wstring(preset) + L' ' + titles[preset]));
+    }
+    std::printf("%16.2f %14s%s\n", Median(ratios), "", "median of the fixed presets");
+    std::printf("%16.2f %14s%s\n", std::ranges::max(ratios), "", "slowest of them");
+
+    const auto showPage = [&](PageStyle style) {
+        player.SelectPreset(page + 1);
+        StoreAllKindsPage(style);
+        player.SelectPreset(page);
+    };
+    showPage(PageStyle::Opaque);
+    Measure(player, size, L"all 25 kinds");
+    Measure(player, size, L"all 25 kinds, paused", sorvex::PlayState::Paused);
+    showPage(PageStyle::Translucent);
+    Measure(player, size, L"all 25 kinds, translucent");
+}
+
+void MeasureStartUp(const Track& tune) {
+    const ScratchSettings settings;
+    StoreAllKindsPage(PageStyle::Opaque);
+    Surface screen(kFullHd.cx, kFullHd.cy);
+    Track track = tune;
+    const Usage bare = Usage::Now();
+
+    std::optional<Player> player;
+    const double firstFrame = Milliseconds([&] {
+        player.emplace(std::move(track));
+        player->SelectPreset(player->UserPresetIndex(1));
+        player->RenderFrame(screen);
+    });
+    std::printf("all 25 kinds: first frame %.0f ms after loading", firstFrame);
+    player->Play(screen, kWarmUpFrames);
+    std::printf(", %.1f MB above the bare host\n",
+                static_cast<double>(Usage::Now().committedBytes - bare.committedBytes) / (1 << 20));
+
+    const auto start = Clock::now();
+    if (!player->VisitEditor([start](HWND) { std::printf("editor open after %.0f ms\n", MillisecondsSince(start)); })) {
+        std::puts("the editor did not open");
+    }
 }
 
 }  // namespace
+}  // namespace bench
 
-int wmain() try {
+int wmain(int count, wchar_t** arguments) try {
     CoInitialize(nullptr);
-    const ScratchSettings settings;
-    Player player(MakeBuiltInTune());
-    const auto titles = player.PresetTitles();
-    std::printf("%d x %d\npreset  frame ms  copies\n", kWidth, kHeight);
-    for (int preset = 0; preset < player.UserPresetIndex(1); ++preset) {
-        player.SelectPreset(preset);
-        const Cost cost = Measure(player);
-        std::printf("%6d  %8.2f  %6.2f  %s\n", preset, cost.frameMs, cost.frameMs / cost.copyMs,
-                    std::filesystem::path(titles[preset]).string().c_str());
+    const player::Track tune = player::MakeBuiltInTune();
+    bench::MeasureStartUp(tune);
+    bench::MeasurePresets(tune, bench::kFullHd);
+    if (count > 1 && arguments[1] == std::wstring_view(L"--sizes")) {
+        bench::MeasurePresets(tune, {640, 480});
+        bench::MeasurePresets(tune, {3840, 2160});
     }
     return 0;
 } catch (const std::exception& error) {

@@ -72,4 +72,22 @@ bool Player::Play(Surface& surface, int frames) {
     return succeeded;
 }
 
+bool Player::VisitEditor(std::function<void(HWND)> whileOpen) {
+    static std::function<void(HWND)> visit;
+    static bool visited;
+    visit = std::move(whileOpen);
+    visited = false;
+    const TIMERPROC lookForEditor = [](HWND, UINT, UINT_PTR timer, DWORD) CALLBACK {
+        const HWND editor = FindWindowW(L"TfrmSORVEXPropV3", nullptr);
+        if (!IsWindowVisible(editor) || GetWindowThreadProcessId(editor, nullptr) != GetCurrentThreadId()) return;
+        KillTimer(nullptr, timer);
+        if (visit) visit(editor);
+        visited = PostMessageW(editor, WM_CLOSE, 0, 0);
+    };
+    const UINT_PTR timer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, lookForEditor);
+    const HRESULT result = effect_->DisplayPropertyPage(nullptr);
+    KillTimer(nullptr, timer);
+    return SUCCEEDED(result) && visited;
+}
+
 }  // namespace player

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,10 @@ public:
     HRESULT RenderFrame(Surface& surface);
     // That many frames at the real player's pace, which the effect measures. Tells whether all succeeded.
     bool Play(Surface& surface, int frames);
+
+    // Opens the settings editor by the properties command, runs `whileOpen` once its window shows, and closes it.
+    // Tells whether all that happened.
+    bool VisitEditor(std::function<void(HWND)> whileOpen = {});
 
 private:
     struct Unload {

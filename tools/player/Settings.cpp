@@ -1,7 +1,5 @@
 #include "Settings.h"
 
-#include <windows.h>
-
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -39,7 +37,29 @@ bool Succeeds(std::wstring command) {
     return status == 0;
 }
 
+void Store(const std::wstring& key, const wchar_t* name, DWORD type, const void* data, std::size_t size) {
+    const std::wstring path = L"Software\\Velmora\\Sorvex\\Settings" + (key.empty() ? key : L'\\' + key);
+    if (RegSetKeyValueW(HKEY_CURRENT_USER, path.c_str(), name, type, data, static_cast<DWORD>(size)) != ERROR_SUCCESS) {
+        throw std::runtime_error("a setting could not be stored");
+    }
+}
+
 }  // namespace
+
+void StoreSetting(const std::wstring& key, const wchar_t* name, int value) {
+    Store(key, name, REG_DWORD, &value, sizeof value);
+}
+
+void StoreSetting(const std::wstring& key, const wchar_t* name, const std::wstring& text, DWORD type) {
+    Store(key, name, type, text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+}
+
+void AnnounceSave(const std::wstring& className, const std::wstring& subKey) {
+    if (const HANDLE event = OpenEventW(EVENT_MODIFY_STATE, FALSE, (className + subKey).c_str())) {
+        SetEvent(event);
+        CloseHandle(event);
+    }
+}
 
 ScratchSettings::ScratchSettings() : path_(L"Software\\SorvexScratch" + std::to_wstring(GetCurrentProcessId())) {
     RegDeleteTreeW(HKEY_CURRENT_USER, path_.c_str());  // a process that crashed may have had the same id

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <windows.h>
+
 #include <filesystem>
 #include <string>
 
@@ -20,6 +22,12 @@ public:
 private:
     std::wstring path_;
 };
+
+// Writes a value of one of the effect's keys, such as L"Meter\\Peak\\0". A running effect does not notice.
+void StoreSetting(const std::wstring& key, const wchar_t* name, int value);
+void StoreSetting(const std::wstring& key, const wchar_t* name, const std::wstring& text, DWORD type = REG_SZ);
+// Makes running effects reload a settings object, as a save in the editor does.
+void AnnounceSave(const std::wstring& className, const std::wstring& subKey);
 
 // Merges a .reg file in UTF-8 or UTF-16. What it holds for HKEY_CURRENT_USER goes into `scratch`, if that is given.
 void ImportSettings(const std::filesystem::path& file, const ScratchSettings* scratch);
