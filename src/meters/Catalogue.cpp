@@ -20,6 +20,7 @@
 #include "meters/other/MeterCompressionalScope.h"
 #include "meters/other/balance/MeterSpectrumBalance.h"
 #include "meters/other/bar/MeterFlexibleBar.h"
+#include "meters/other/custom/MeterCustom.h"
 #include "meters/other/scales/MeterTimeScale.h"
 #include "meters/other/scales/MeterVUBalance.h"
 #include "meters/other/scales/MeterVUScale.h"
@@ -67,6 +68,7 @@ constexpr MeterKind kKinds[] = {
     Kind<TMeterVUTileScale>(170, CaptionText::VUTiltScale, L"ICON_VUTILTSCALE", kUserPresetsOnly),
     Kind<TMeterTimeScale>(180, CaptionText::TimeScale, L"ICON_TIMESCALE", kUserPresetsOnly),
     Kind<TMeterFlexibleBar>(200, CaptionText::FlexibleBar, L"ICON_FLEXIBLEBAR", kUserPresetsOnly),
+    Kind<TMeterCustom>(300, CaptionText::Custom, L"ICON_CUSTOM", kFaceSized),
     Kind<TMeterShape>(910, CaptionText::Shape, L"ICON_SHAPE", kUserPresetsOnly),
 };
 static_assert(std::ranges::is_sorted(kKinds, {}, &MeterKind::number));

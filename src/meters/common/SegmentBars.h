@@ -16,6 +16,11 @@ enum class SegmentLighting : std::uint8_t {
     Transparent,  // none but the held one; for spectrum bars
 };
 
+constexpr bool IsSegmentLit(SegmentLighting lighting, int segment, int top) {
+    return lighting == SegmentLighting::Simple ? segment == top
+                                               : lighting == SegmentLighting::Cumulative && segment <= top;
+}
+
 enum class SpectrumHoldType : std::uint8_t {
     None,
     Fixed,

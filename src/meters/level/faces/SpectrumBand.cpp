@@ -28,8 +28,7 @@ void SpectrumBand::Follow(int value, int rowCount, const BandRules& rules) {
 }
 
 Color SpectrumBand::ColorOfRow(int row, const LampColors& colors, const BandRules& rules) const {
-    if (rules.lighting == SegmentLighting::Simple && row == top_) return colors.lit;
-    if (rules.lighting == SegmentLighting::Cumulative && row <= top_) return colors.lit;
+    if (IsSegmentLit(rules.lighting, row, top_)) return colors.lit;
     if (row != held_) return colors.unlit;
     if (rules.holdType != SpectrumHoldType::Fading) return colors.lit;
     return GetGradientColor(colors.unlit, colors.lit, rules.holdMs, std::min(holdLeftMs_, rules.holdMs - 1));
