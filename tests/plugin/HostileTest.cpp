@@ -1,0 +1,165 @@
+// The real library in its checked build, which traps on undefined behaviour, under seeded abuse.
+
+#include <limits>
+#include <random>
+
+#include "engine/information/InformationProperty.h"
+#include "engine/presets/PresetProperty.h"
+#include "foundation/SorvexInformation.h"
+#include "platform/Com.h"
+#include "platform/Module.h"
+#include "player/AllKindsPage.h"
+#include "player/Player.h"
+#include "player/Settings.h"
+#include "support/Support.h"
+
+namespace sorvex::test {
+namespace {
+
+using player::Player;
+
+constexpr int kExtremes[] = {
+    0, 1, 3, 4, 255, -1, 40000, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+
+class Hostile : public testing::Test {
+protected:
+    int Pick(int count) { return static_cast<int>(random_() % count); }
+
+    // Selects the preset anew, so that it reads what has been stored.
+    bool Shows(int preset) {
+        player.SelectPreset(page + 1);
+        player.SelectPreset(preset);
+        player.Effect().OnWindowMessage(WM_MOUSEMOVE, 0, MAKELPARAM(160, 100), nullptr);
+        return player.RenderFrame(surface) == S_OK && player.RenderFrame(surface) == S_OK;
+    }
+
+    const player::Track tone = player::MakeTone(440, 0.5, 0.25, 1);
+    Player player{tone};
+    const int page = player.UserPresetIndex(1);
+    player::Surface surface{320, 200};
+
+private:
+    std::minstd_rand random_;
+};
+
+TEST_F(Hostile, ValuesOfPresetsStripAndGlobalsFailNoFrameAndStayAsStored) {
+    TFixedPresetProperty fixed;
+    TUserPresetProperty user;
+    TInformationProperty strip;
+    const struct {
+        const TCustomProperty& settings;
+        std::wstring key;
+        int preset;
+    } subjects[] = {{fixed, L"Preset\\Peak", 0},
+                    {user, L"Preset\\user1", page},
+                    {strip, L"Info", 0},
+                    {TSorvexInformation::Instance(), L"", page}};
+
+    MeterKey(L"Peak").WriteInteger(L"Channel", 7);
+    for (const auto& [settings, subKey, preset] : subjects) {
+        for (const StoredValue* value : settings.StoredValues()) {
+            // Each value is tried where it has an effect.
+            for (const auto* on : {L"ShowInformation", L"UseMargin", L"UsePlayControl"})
+                SettingsKey().WriteInteger(on, 1);
+            SettingsKey(L"Info").WriteMultiSz(L"Format", L"%T");
+            PresetKey(L"user1").WriteString(L"Meters", L"0@Peak@0:0:200:40@0:50:200:40,0@AnalogVU,0@XYScope@9:9:99:99");
+            PresetKey(L"user1").WriteInteger(L"Alignment", value->Name().starts_with(L"Spacing"));
+            PresetKey(L"user1").WriteInteger(L"MeterRearrangementType", 3);
+            for (const auto* extent : {L"PlayViewSizeAtDesign Horz", L"PlayViewSizeAtDesign Vert"})
+                PresetKey(L"user1").WriteInteger(extent, 300);
+
+            TRegistryEx key = SettingsKey(subKey);
+            for (const int number : kExtremes) {
+                key.WriteInteger(value->Name(), number);
+                player::AnnounceSave(L"TSorvexInformation", L"");
+                player::AnnounceSave(L"TInformationProperty", L"Info");
+                EXPECT_TRUE(Shows(preset)) << value->Name() << ' ' << number;
+                EXPECT_EQ(key.ReadInteger(value->Name()), number) << value->Name();
+            }
+            key.WriteString(value->Name(), L"%\\*?\"<");
+            EXPECT_TRUE(Shows(preset)) << value->Name();
+            key.DeleteValue(value->Name());
+        }
+    }
+}
+
+TEST_F(Hostile, MutatedMeterListsFailNoFrame) {
+    const std::wstring_view pieces[] = {L"@",  L":", L",",          L"\"",        L" ",      L"-", L"\\",
+                                        L"..", L"0", L"2147483647", L"$FFFFFFFF", L"@Shape", L"歌"};
+    for (int round = 0; round < 150; ++round) {
+        std::wstring list = L"0@Peak@0:0:200:40,1@SpectrumBar@5:50:300:90@5:150:300:90,2@WaveScope@0:0:100:100";
+        for (int edits = 1 + Pick(5); edits > 0; --edits) {
+            list.replace(Pick(static_cast<int>(list.size())), Pick(4), pieces[Pick(std::size(pieces))]);
+        }
+        PresetKey(L"user1").WriteString(L"Meters", list);
+        PresetKey(L"user1").WriteInteger(L"Alignment", Pick(2) * Pick(4));
+        EXPECT_TRUE(Shows(page)) << list;
+    }
+}
+
+TEST_F(Hostile, TwoEffectsBearCallsInAnyOrder) {
+    player::StoreAllKindsPage(player::PageStyle::Translucent);
+    SettingsKey().WriteInteger(L"UsePlayControl", 1);
+    PresetKey(L"user1").WriteInteger(L"ForceResizing", 1);
+    const UniqueWindow window(
+        CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 320, 200, nullptr, nullptr, ThisModule(), nullptr));
+    std::optional<Player> second(std::in_place, tone);
+
+    constexpr UINT kMessages[] = {WM_MOUSEMOVE, WM_LBUTTONDOWN,    WM_LBUTTONUP, WM_MOUSEWHEEL,
+                                  WM_SETCURSOR, WM_CAPTURECHANGED, WM_KEYDOWN};
+    for (int call = 0; call < 3000; ++call) {
+        Player& host = Pick(2) ? player : *second;
+        IWMPEffects2& effect = host.Effect();
+        TimedLevel block = host.GetTransport().Levels();
+        block.state = static_cast<PlayState>(Pick(3) ? 2 : Pick(5) - 1);
+        block.timeStamp =
+            Pick(9) ? call * 166'666
+                    : std::numeric_limits<std::int64_t>::min() + Pick(2) * std::numeric_limits<std::int64_t>::max();
+        RECT rect{Pick(20) - 10, Pick(20) - 10, Pick(330), Pick(210)};
+        switch (Pick(14)) {
+            case 0: effect.SetCurrentPreset(Pick(page + 4) - 1); break;
+            case 1: effect.MediaInfo(Pick(4) - 1, kExtremes[Pick(std::size(kExtremes))], nullptr); break;
+            case 2: {
+                ComPtr<IWMPMedia> media;
+                player::MakePlayerCore(host.GetTransport())->get_currentMedia(&media);
+                effect.NotifyNewMedia(Pick(4) ? media.Get() : nullptr);
+                break;
+            }
+            case 3: Pick(2) ? effect.Create(Pick(2) ? window.get() : nullptr) : effect.Destroy(); break;
+            case 4: effect.Render(Pick(2) ? &block : nullptr, nullptr, Pick(2) ? &rect : nullptr); break;
+            case 5: effect.RenderWindowed(Pick(9) ? &block : nullptr, Pick(2)); break;
+            case 6:
+                if (Pick(20) == 0) second.emplace(tone);
+                break;
+            case 7:
+            case 8:
+            case 9:
+                // Left of the settings button, which would start a program.
+                effect.OnWindowMessage(kMessages[Pick(std::size(kMessages))], Pick(16),
+                                       MAKELPARAM(Pick(140) - 20, Pick(240) - 20), nullptr);
+                break;
+            default: effect.Render(&block, surface.DC(), &rect);
+        }
+    }
+    second.reset();
+    EXPECT_TRUE(Shows(page));
+}
+
+TEST_F(Hostile, TheLastReleaseMayComeWhileAMenuIsOpen) {
+    std::optional<Player> doomed(std::in_place, tone);
+    doomed->SelectPreset(0);
+    doomed->RenderFrame(surface);
+    IWMPEffects2& effect = doomed->Effect();
+    AnswerNextMenu({VK_DOWN, VK_DOWN, VK_RIGHT, VK_RETURN}, [&] {
+        doomed->RenderFrame(surface);
+        doomed->Open(tone);
+        doomed->SelectPreset(1);
+        doomed.reset();
+    });
+    EXPECT_EQ(effect.OnWindowMessage(WM_RBUTTONUP, 0, MAKELPARAM(160, 100), nullptr), S_OK);
+    EXPECT_FALSE(MeterKey(L"Peak").ValueExists(L"ColorPattern")) << "the meter was gone when its item was chosen";
+    EXPECT_TRUE(Shows(0));
+}
+
+}  // namespace
+}  // namespace sorvex::test
