@@ -16,8 +16,9 @@ void PushFront(std::array<T, N>& values, T newest) {
     values.front() = newest;
 }
 
-TChannelLevelsDB ToDecibels(const TChannelLevels& linear) {
-    TChannelLevelsDB db{linear.Peak == 0 ? kSilenceDB : DecibelTable()[linear.Peak],
+TChannelLevelsDB ToDecibels(const TChannelLevels& linear, PeakRule rule) {
+    const bool fromTable = rule == PeakRule::Player && linear.Peak != 0;
+    TChannelLevelsDB db{fromTable ? DecibelTable()[linear.Peak] : LevelToDecibel(linear.Peak),
                         LevelToDecibel(linear.PeakAverage)};
     for (const VUSensitivity k : kVUSensitivities) db.RMSDB[k] = LevelToDecibel(linear.RMS[k]);
     return db;
@@ -43,13 +44,13 @@ void LevelAnalyzer::AnalyzeLevels(const TimedLevel& block, TLevels& levels) {
     levels.TimedLevelPtr = &block;
     for (const int channel : {kLeft, kRight}) {
         const int source = channel < TMediaInformation::GetChannels() ? channel : kLeft;
-        levels.Linear[channel] = history_[channel].Advance(block.waveform[source]);
-        levels.DB[channel] = ToDecibels(levels.Linear[channel]);
+        levels.Linear[channel] = history_[channel].Advance(block.waveform[source], rule_);
+        levels.DB[channel] = ToDecibels(levels.Linear[channel], rule_);
     }
     CombineChannels(levels);
 }
 
-TChannelLevels LevelAnalyzer::TLevelHistory::Advance(const ChannelBytes& waveform) {
+TChannelLevels LevelAnalyzer::TLevelHistory::Advance(const ChannelBytes& waveform, PeakRule rule) {
     TChannelLevels levels;
     std::int32_t energy = 0;
     for (const std::uint8_t sample : waveform) {
@@ -61,7 +62,7 @@ TChannelLevels LevelAnalyzer::TLevelHistory::Advance(const ChannelBytes& wavefor
     PushFront(energies_, energy);
     for (const VUSensitivity k : kVUSensitivities) levels.RMS[k] = Rms(TFrameRateInfo::GetVUResponseFrames(k));
 
-    PushFront(lastPeaks_, Hold(levels.Peak));
+    PushFront(lastPeaks_, Hold(levels.Peak, rule));
     levels.PeakAverage = Extended(std::reduce(lastPeaks_.begin(), lastPeaks_.end())) / lastPeaks_.size();
     return levels;
 }
@@ -72,8 +73,8 @@ Extended LevelAnalyzer::TLevelHistory::Rms(int frames) const {
     return std::sqrt(Extended(sum) / (frames * kSampleCount));
 }
 
-// A peak stays for its own frame and two more, unless a higher one comes.
-int LevelAnalyzer::TLevelHistory::Hold(int peak) {
+int LevelAnalyzer::TLevelHistory::Hold(int peak, PeakRule rule) {
+    if (rule == PeakRule::Preview) return std::max(std::exchange(heldPeak_, peak), peak);
     if (heldPeak_ < peak || holdCount_ == 0) {
         heldPeak_ = peak;
         holdCount_ = 2;

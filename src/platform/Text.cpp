@@ -91,6 +91,11 @@ bool EqualsIgnoreCase(std::wstring_view a, std::wstring_view b) {
            (a.empty() || CompareStringOrdinal(a.data(), Length(a), b.data(), Length(b), TRUE) == CSTR_EQUAL);
 }
 
+bool SortsBefore(std::wstring_view a, std::wstring_view b) {
+    if (a.empty() || b.empty()) return !b.empty();
+    return CompareStringW(LOCALE_USER_DEFAULT, 0, a.data(), Length(a), b.data(), Length(b)) == CSTR_LESS_THAN;
+}
+
 std::wstring ToLower(std::wstring_view text) {
     std::wstring lower(text);
     CharLowerBuffW(lower.data(), Length(lower));

@@ -29,6 +29,8 @@ std::string ToCodePage(std::wstring_view text, UINT codePage = CP_ACP);
 bool FitsSystemCodePage(std::wstring_view text);
 
 bool EqualsIgnoreCase(std::wstring_view a, std::wstring_view b);
+// As the user's language orders them.
+bool SortsBefore(std::wstring_view a, std::wstring_view b);
 std::wstring ToLower(std::wstring_view text);
 std::wstring ToUpper(std::wstring_view text);
 

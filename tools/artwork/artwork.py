@@ -62,8 +62,8 @@ class Sketch:
         """Centred on the point."""
         self._draw.text((x * self.ZOOM, y * self.ZOOM), text, color, font(size * self.ZOOM), anchor="mm")
 
-    def image(self):
-        return self._image.resize(self.size, Image.BOX)
+    def image(self, size=None):
+        return self._image.resize(size or self.size, Image.BOX)
 
 
 def resource_path(name):
