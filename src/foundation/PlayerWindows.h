@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "platform/Geometry.h"
+#include "platform/Scope.h"
 
 namespace sorvex {
 
@@ -18,6 +19,18 @@ public:
     static Point ScreenToClient(Point point);
     // Where the pointer is, in the window's client coordinates.
     static Point CursorPosition();
+};
+
+// The player's window has the mouse capture for as long as this lives, unless somebody takes it away.
+class PlayerMouseCapture : Pinned {
+public:
+    PlayerMouseCapture() { SetCapture(window_); }
+    ~PlayerMouseCapture() {
+        if (GetCapture() == window_) ReleaseCapture();
+    }
+
+private:
+    HWND window_ = TWMPWindowFuncitons::GetPlayerWindow();
 };
 
 }  // namespace sorvex

@@ -48,6 +48,10 @@ bool FolderEntry::IsFolder() const {
     return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+bool FolderEntry::IsNormalFile() const {
+    return (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0;
+}
+
 std::vector<FolderEntry> ListFolder(const std::wstring& folder, std::wstring_view mask) {
     WIN32_FIND_DATAW found;
     const HANDLE first = FindFirstFileW((folder + std::wstring(mask)).c_str(), &found);
@@ -57,7 +61,8 @@ std::vector<FolderEntry> ListFolder(const std::wstring& folder, std::wstring_vie
     std::vector<FolderEntry> entries;
     do {
         const std::wstring_view name = found.cFileName;
-        if (name != L"." && name != L"..") entries.push_back({std::wstring(name), found.dwFileAttributes});
+        const std::uint64_t size = std::uint64_t{found.nFileSizeHigh} << 32 | found.nFileSizeLow;
+        if (name != L"." && name != L"..") entries.push_back({std::wstring(name), found.dwFileAttributes, size});
     } while (FindNextFileW(search.get(), &found));
     return entries;
 }

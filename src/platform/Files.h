@@ -22,8 +22,11 @@ bool FolderExists(const std::wstring& path);
 struct FolderEntry {
     std::wstring name;
     std::uint32_t attributes = 0;  // FILE_ATTRIBUTE_ bits
+    std::uint64_t size = 0;
 
     bool IsFolder() const;
+    // Neither a folder, nor hidden, nor a system file.
+    bool IsNormalFile() const;
 };
 // The files and folders that match, without "." and "..", in the file system's order. `folder` ends in a backslash.
 // One that cannot be read has no entries.

@@ -4,6 +4,8 @@
 
 #include "engine/presets/CustomPreset.h"
 #include "foundation/LevelAnalyzer.h"
+#include "plugin/InformationStrip.h"
+#include "plugin/PlayControls.h"
 
 namespace sorvex {
 
@@ -16,13 +18,18 @@ public:
     void Render(TCustomPreset& preset, const TimedLevel& block, HDC dc, const Rect& rect);
     // The next frame paints everything, not only what moves.
     void RequestRedraw() { redraw_ = true; }
+    PlayControls& Controls() { return controls_; }
 
 private:
     void CountPlayingTime(bool playing);
+    // What the margins and the information strip leave to the preset.
+    Rect LayOutPlayView(const Rect& rect);
     void PublishPlayView(const Rect& rect, const Rect& playView);
     void Paint(Canvas& target, TCustomPreset& preset, const Rect& rect, const Rect& playView, bool settingsChanged);
 
     LevelAnalyzer analyzer_;
+    PlayControls controls_;
+    std::optional<InformationStrip> strip_;  // while it is shown
     bool elapsedRunning_ = false;
     bool redraw_ = false;
     Rect lastPlayView_;

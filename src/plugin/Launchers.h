@@ -8,4 +8,8 @@ namespace sorvex {
 // Throws when the editor's library cannot be used.
 void ShowPropertyEditor(HWND owner);
 
+// These two say nothing when the program or the file is missing.
+void LaunchSettingsHost();
+void OpenHelpFile();
+
 }  // namespace sorvex

@@ -147,6 +147,7 @@ STDMETHODIMP TVizSorvex::Create(HWND parent) {
 STDMETHODIMP TVizSorvex::NotifyNewMedia(IWMPMedia* media) {
     if (!media) return S_FALSE;
     return Guarded([&] {
+        if (renderer_) renderer_->Controls().EndABRepeat();
         Bstr name;
         Bstr author;
         Bstr url;
@@ -164,6 +165,11 @@ STDMETHODIMP TVizSorvex::OnWindowMessage(UINT id, WPARAM wParam, LPARAM lParam, 
         TCustomPreset* preset = presets_.GetCurrentPreset();
         if (!preset) return E_FAIL;
         WindowMessage message{id, wParam, lParam};
+        if (id == WM_LBUTTONDBLCLK && preset->IsMode(PresetMode::Play) && preset->GetMeterCount() == 0) {
+            OpenHelpFile();
+            return S_OK;
+        }
+        if (const auto answer = renderer_->Controls().HandleMessage(message, *preset)) return *answer;
         const Handling handling = preset->HandleMessage(message);
         Give(result, message.result);
         return handling == Handling::Taken ? S_OK : S_FALSE;

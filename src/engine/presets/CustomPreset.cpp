@@ -24,19 +24,30 @@ void TCustomPreset::SetActive(bool active) {
         seenChangeCount_ = property_->GetChangeCounter();
         appliedMeters_.clear();
         ApplyProperty();
-        Request(Update::FullRepaint);
     } else {
         TMediaInformation::RemoveListener(*this);
         activation_.Renew();
+        CancelDesignMode();
         ClearMeters();
         backBuffer_.SetSize({});
+        background_.Release();
         transparentRegion_ = {};
     }
 }
 
-void TCustomPreset::ApplyProperty() {
-    if (IsMode(PresetMode::Design)) return Request(Update::PropertyChangePending);
+void TCustomPreset::MediaInformationChanged() {
+    ApplyProperty();
+    background_.MediaChanged();
+}
 
+void TCustomPreset::ApplyProperty() {
+    // New meters would lose the design.
+    IsMode(PresetMode::Design) ? Request(Update::PropertyChangePending) : ApplyAppearance();
+    background_.ApplyProperty();
+    Request(Update::FullRepaint);
+}
+
+void TCustomPreset::ApplyAppearance() {
     // Another effect of this library may have published its own appearance since.
     const FrameTheme theme = property_->GetFrameTheme().Limited();
     const bool stale = theme != GetFrameTheme() || theme != appliedTheme_ ||
@@ -45,7 +56,6 @@ void TCustomPreset::ApplyProperty() {
     property_->PublishAppearance();
     appliedTheme_ = theme;
     if (stale) RebuildMeters();
-    Request(Update::BackgroundInvalid);
 }
 
 void TCustomPreset::RebuildMeters() {
@@ -70,7 +80,8 @@ void TCustomPreset::ClearMeters() {
 
 void TCustomPreset::Render(const PresetFrame& frame) {
     if (IsMode(PresetMode::Play) && appliedForceResizing_ != ForceResizing) RebuildMeters();
-    if (frame.playView.IsEmpty()) return;
+    viewEmpty_ = frame.playView.IsEmpty();
+    if (viewEmpty_) return;
 
     if (frame.playView.TopLeft() != view_.TopLeft()) Request(Update::ArrangeNeeded);
     view_ = frame.playView;
@@ -83,9 +94,10 @@ void TCustomPreset::Render(const PresetFrame& frame) {
     }
 
     const bool composing = property_->GetDrawProcessingMode() != DrawProcessingMode::LowLoad;
+    if (frame.levels.IsPlaying() && background_.AdvanceSlideShow()) Request(Update::FullRepaint);
     RefreshBackground(composing);
-    PaintUnderlay(backBuffer_);
     PaintMeters(frame, composing);
+    PaintOverlay(backBuffer_);
     DrawMenuMeterFrames();
 
     if (IsScaled()) {
@@ -93,8 +105,8 @@ void TCustomPreset::Render(const PresetFrame& frame) {
     } else {
         frame.target.Copy(view_.TopLeft(), backBuffer_, backBuffer_.Bounds());
     }
-    for (const Update done : {Update::FullRepaint, Update::BackgroundPainted, Update::BufferResized})
-        updates_.Clear(done);
+    updates_.Clear(Update::FullRepaint);
+    updates_.Clear(Update::BufferResized);
 }
 
 void TCustomPreset::FollowSettings(bool relayout) {
@@ -124,21 +136,16 @@ void TCustomPreset::PrepareBackBuffer(Size view) {
 }
 
 void TCustomPreset::RefreshBackground(bool composing) {
-    if (composing && IsRequested(Update::FullRepaint)) BuildTransparentRegion();
-    if (IsRequested(Update::BackgroundInvalid) || IsRequested(Update::FullRepaint)) {
-        PrepareBackground();
+    if (IsRequested(Update::FullRepaint)) {
+        if (composing) BuildTransparentRegion();
     } else if (composing && transparentRegion_) {
-        const ScopeExit unclip([this] { backBuffer_.ClearClip(); });
         backBuffer_.SetClip(transparentRegion_);
-        PrepareBackground();
+    } else {
+        return;
     }
-}
-
-void TCustomPreset::PrepareBackground() {
-    backBuffer_.FillRect(backBuffer_.Bounds(), property_->GetBackgroundColor());
-    updates_.Clear(Update::BackgroundInvalid);
-    Request(Update::BackgroundPainted);
-    Request(Update::FullRepaint);
+    const ScopeExit unclip([this] { backBuffer_.ClearClip(); });
+    background_.Paint(backBuffer_);
+    PaintUnderlay(backBuffer_);
 }
 
 void TCustomPreset::BuildTransparentRegion() {
@@ -183,10 +190,23 @@ void TCustomPreset::DrawMenuMeterFrames() {
     }
 }
 
+auto TCustomPreset::Outline(TCustomMeter* meter) {
+    menuMeter_ = meter;
+    return ScopeExit([this, active = activation_.Watch()] {
+        if (!active.expired()) menuMeter_ = nullptr;
+    });
+}
+
+void TCustomPreset::ShowMenu(const Menu& menu, Point windowPoint, TCustomMeter* outlined) {
+    const auto outline = Outline(outlined);
+    menu.Popup(TWMPWindowFuncitons::ClientToScreen(windowPoint), activation_.Watch());
+}
+
 Handling TCustomPreset::HandleMessage(WindowMessage& message) {
     if (IsMode(PresetMode::Design)) return Handling::PassedOn;
     if (TCustomMeter* meter = message.id == WM_RBUTTONUP ? MeterAtPoint(message.MousePoint()) : nullptr) {
-        OpenMeterMenu(*meter, message.MousePoint());
+        const auto outline = Outline(meter);
+        meter->ShowContextMenu(TWMPWindowFuncitons::ClientToScreen(message.MousePoint()));
         return Handling::Taken;
     }
     // The meters know nothing of a stretched view's coordinates.
@@ -205,14 +225,6 @@ TCustomMeter* TCustomPreset::MeterAtPoint(Point windowPoint) const {
         }
     }
     return nullptr;
-}
-
-void TCustomPreset::OpenMeterMenu(TCustomMeter& meter, Point windowPoint) {
-    const ScopeExit forget([this, active = activation_.Watch()] {
-        if (!active.expired()) menuMeter_ = nullptr;
-    });
-    menuMeter_ = &meter;
-    meter.ShowContextMenu(ToScreen(windowPoint));
 }
 
 Handling TCustomPreset::ForwardToMeters(WindowMessage& message) {
@@ -239,10 +251,6 @@ void TCustomPreset::AddBaseMenuItems(Menu& menu) {
         AddToggleItem(menu, NameText::ForceResizing, Stored(*property_, &P::GetForceResizing, &P::SetForceResizing));
     }
     AddCancelMenuItem(menu);
-}
-
-Point TCustomPreset::ToScreen(Point windowPoint) {
-    return TWMPWindowFuncitons::ClientToScreen(windowPoint);
 }
 
 }  // namespace sorvex

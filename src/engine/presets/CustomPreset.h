@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/meter/CustomMeter.h"
+#include "engine/presets/MeterLayout.h"
+#include "engine/presets/PresetBackground.h"
 #include "engine/presets/PresetProperty.h"
 
 namespace sorvex {
-
-using MeterList = std::vector<std::unique_ptr<TCustomMeter>>;
 
 enum class PresetMode { Play, Design };
 
@@ -34,21 +34,19 @@ public:
     // In drawing order; none while the preset is inactive.
     const MeterList& GetMeters() const { return meters_; }
     int GetMeterCount() const { return static_cast<int>(meters_.size()); }
-    bool IsMode(PresetMode mode) const { return mode_ == mode; }
+    bool IsMode(PresetMode mode) const { return GetMode() == mode; }
 
     void SetActive(bool active);
-    virtual void Render(const PresetFrame& frame);
+    void Render(const PresetFrame& frame);
     virtual Handling HandleMessage(WindowMessage& message);
 
 protected:
     enum class Update {
-        BackgroundInvalid,
         ArrangeNeeded,
         PropertyChangePending,  // these two wait for the end of design mode
         MeterChangePending,
         // The rest last until the end of the frame.
         FullRepaint,
-        BackgroundPainted,
         BufferResized,
     };
 
@@ -61,8 +59,11 @@ protected:
     virtual void ApplyProperty();
     // The size to draw at; when it is not the view's, the picture is stretched.
     virtual Size GetPresetSize(Size view) const { return view; }
-    // Between the background and the meters.
+    virtual PresetMode GetMode() const { return PresetMode::Play; }
+    virtual void CancelDesignMode() {}
+    // Whenever the background was painted, between it and the meters; and in every frame, over the meters.
     virtual void PaintUnderlay(Bitmap& /*canvas*/) {}
+    virtual void PaintOverlay(Bitmap& /*canvas*/) {}
     // In play mode, after a frame in which a position got a new bitmap, or their number changed.
     virtual void MetersResized() {}
     virtual void MetersRebuilt() {}
@@ -77,19 +78,24 @@ protected:
     void RememberMeterList() { appliedMeters_ = property_->GetMeters(); }
     bool IsMeterListApplied() const { return appliedMeters_ == property_->GetMeters(); }
 
+    // For changing the drawing order.
+    MeterList& Meters() { return meters_; }
+    // The topmost meter under a point of the window, or null.
+    TCustomMeter* MeterAtPoint(Point windowPoint) const;
+
     Size GetDrawingSize() const { return backBuffer_.Extent(); }
-    void PrepareBackground();
+    // Whether the last frame had no room to draw in.
+    bool IsViewEmpty() const { return viewEmpty_; }
 
     // The items that every preset menu ends with.
     void AddBaseMenuItems(Menu& menu);
     // The preset may be inactive or gone when this returns.
-    void ShowMenu(const Menu& menu, Point windowPoint) { menu.Popup(ToScreen(windowPoint), activation_.Watch()); }
+    void ShowMenu(const Menu& menu, Point windowPoint, TCustomMeter* outlined = nullptr);
 
 private:
-    static Point ToScreen(Point windowPoint);
+    void MediaInformationChanged() final;
 
-    void MediaInformationChanged() final { ApplyProperty(); }
-
+    void ApplyAppearance();
     void ClearMeters();
     void FollowSettings(bool relayout);
     void PrepareBackBuffer(Size view);
@@ -99,15 +105,13 @@ private:
     void DrawMenuMeterFrames();
 
     bool IsScaled() const { return !backBuffer_.IsEmpty() && backBuffer_.Extent() != view_.Extent(); }
-    // The topmost meter under a point of the window, or null.
-    TCustomMeter* MeterAtPoint(Point windowPoint) const;
-    void OpenMeterMenu(TCustomMeter& meter, Point windowPoint);
+    // Has the meter outlined until the result goes.
+    auto Outline(TCustomMeter* meter);
     Handling ForwardToMeters(WindowMessage& message);
 
     std::wstring displayName_;
     std::shared_ptr<TPresetProperty> property_;
     MeterList meters_;
-    PresetMode mode_ = PresetMode::Play;
     bool active_ = false;
     Lifetime activation_;
     EnumSet<Update> updates_;
@@ -119,7 +123,9 @@ private:
     bool appliedForceResizing_ = false;
 
     Bitmap backBuffer_;
+    PresetBackground background_{*property_};
     Rect view_;
+    bool viewEmpty_ = true;
     Region transparentRegion_;  // where the background shows through a meter
     bool showChannelIcons_ = false;
     TCustomMeter* menuMeter_ = nullptr;  // outlined while its menu is open

@@ -220,6 +220,10 @@ void PlaceNewMeters(MeterSpan meters, Size area) {
     }
 }
 
+Size LimitedDesignSize(const TUserPresetProperty& settings) {
+    return EnsureRangeSize(settings.GetPlayViewSizeAtDesign(), {}, {kLargestMeterExtent, kLargestMeterExtent});
+}
+
 void Rearrange(MeterSpan meters, Size area, Size designSize, Rearrangement type) {
     if (designSize.IsEmpty() || type > Rearrangement::Stretch) type = Rearrangement::None;
     for (const auto& meter : meters) {

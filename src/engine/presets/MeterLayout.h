@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/meter/CustomMeter.h"
 #include "engine/presets/PresetProperty.h"
 
 namespace sorvex {
 
+using MeterList = std::vector<std::unique_ptr<TCustomMeter>>;
 using MeterSpan = std::span<const std::unique_ptr<TCustomMeter>>;
 
 // The room between two positions or two meters.
@@ -29,6 +31,8 @@ void AutoStack(MeterSpan meters, Size area, UserAlignment alignment, Spacing hor
 
 // Cascades the positions that have no stored rectangle.
 void PlaceNewMeters(MeterSpan meters, Size area);
+
+Size LimitedDesignSize(const TUserPresetProperty& settings);
 
 // Puts every position that has a stored rectangle there, adapted from the design size to the area.
 void Rearrange(MeterSpan meters, Size area, Size designSize, Rearrangement type);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/meter/SettingMenus.h"
 #include "engine/presets/MeterLayout.h"
 #include "foundation/SorvexInformation.h"
 #include "foundation/settings/MeterEntry.h"
@@ -47,6 +48,73 @@ TUserPreset::TUserPreset(int number)
     : TCustomPreset(Format(L"{}{}", TSTR::Caption(CaptionText::User), number),
                     AcquireProperty<TUserPresetProperty>(Format(L"user{}", number))) {}
 
+Handling TUserPreset::HandleMessage(WindowMessage& message) {
+    if (message.id == WM_RBUTTONUP && (design_ || message.IsControlDown())) {
+        TCustomMeter* meter = design_ ? MeterAtPoint(message.MousePoint()) : nullptr;
+        ShowMenu(BuildPresetMenu(meter), message.MousePoint(), meter);
+        return Handling::Taken;
+    }
+    return design_ ? design_->HandleMessage(message) : TCustomPreset::HandleMessage(message);
+}
+
+Menu TUserPreset::BuildPresetMenu(TCustomMeter* contextMeter) {
+    Menu menu;
+    if (design_) {
+        menu.Add(TSTR::Caption(CaptionText::AcceptDesign), [this] { AcceptDesignMode(); }).enabled = !IsViewEmpty();
+        menu.Add(TSTR::Caption(CaptionText::CancelDesign), [this] { CancelDesignMode(); });
+        menu.AddSeparator();
+        design_->AddMenuItems(menu, contextMeter);
+    } else {
+        AddPlayMenuItems(menu);
+    }
+    AddBaseMenuItems(menu);
+    return menu;
+}
+
+void TUserPreset::AddPlayMenuItems(Menu& menu) {
+    using P = TUserPresetProperty;
+    menu.Add(TSTR::Caption(CaptionText::DesignMode), [this] { EnterDesignMode(); });
+    menu.AddSeparator();
+    AddChoiceMenu(menu, NameText::MeterPlacement, Stored(Settings(), &P::GetAlignment, &P::SetAlignment),
+                  {ValueText::PlacementFree, ValueText::PlacementAutomatic, ValueText::PlacementAutomaticRows,
+                   ValueText::PlacementAutomaticColumns});
+    AddChoiceMenu(menu, NameText::RearrangementType,
+                  Stored(Settings(), &P::GetMeterRearrangementType, &P::SetMeterRearrangementType),
+                  {ValueText::None, ValueText::RearrangeCenter, ValueText::RearrangePosition,
+                   ValueText::RearrangePositionAndSize, ValueText::RearrangeStretch},
+                  Settings().GetAlignment() == UserAlignment::Free);
+}
+
+void TUserPreset::EnterDesignMode() {
+    if (design_) return;
+    const auto repaint = [this] { Request(Update::FullRepaint); };
+    design_ = std::make_unique<DesignMode>(DesignPage{Meters(), Settings(), locks_, GetDrawingSize(), repaint});
+    repaint();
+}
+
+void TUserPreset::AcceptDesignMode() {
+    if (!std::exchange(design_, nullptr)) return;
+    for (const PositionRef position : AllPositions(GetMeters())) position->SetDesignRect(position.Bounds());
+    Settings().SetPlayViewSizeAtDesign(GetDrawingSize());
+    StoreLayout();
+    PublishDesignSize();
+    Request(Settings().GetAlignment() == UserAlignment::Free ? Update::FullRepaint : Update::ArrangeNeeded);
+}
+
+void TUserPreset::CancelDesignMode() {
+    if (!design_) return;
+    std::exchange(design_, nullptr)->RestoreMeterOrder();
+    Request(Update::ArrangeNeeded);
+}
+
+void TUserPreset::PaintUnderlay(Bitmap& canvas) {
+    if (design_) design_->PaintSnapGrid(canvas);
+}
+
+void TUserPreset::PaintOverlay(Bitmap& canvas) {
+    if (design_) design_->PaintOverlay(canvas);
+}
+
 void TUserPreset::CreateMeters() {
     for (const std::wstring& text : Settings().GetMeters()) {
         const MeterEntry entry = ParseMeterEntry(text);
@@ -58,11 +126,11 @@ void TUserPreset::CreateMeters() {
 }
 
 void TUserPreset::Arrange() {
-    if (IsMode(PresetMode::Design)) return;
+    if (design_) return design_->SetArea(GetDrawingSize());
     const TUserPresetProperty& settings = Settings();
     if (KnownOr(settings.GetAlignment(), UserAlignment::Columns) == UserAlignment::Free) {
         PlaceNewMeters(GetMeters(), GetDrawingSize());
-        Rearrange(GetMeters(), GetDrawingSize(), GetDesignSize(), settings.GetMeterRearrangementType());
+        Rearrange(GetMeters(), GetDrawingSize(), LimitedDesignSize(Settings()), settings.GetMeterRearrangementType());
     } else {
         AutoStack(GetMeters(), GetDrawingSize(), settings.GetAlignment(), Spacing(settings.GetSpacingHorz()),
                   Spacing(settings.GetSpacingVert()));
@@ -77,26 +145,19 @@ void TUserPreset::ApplyProperty() {
 Size TUserPreset::GetPresetSize(Size view) const {
     const bool stretched = IsMode(PresetMode::Play) && Settings().GetAlignment() == UserAlignment::Free &&
                            Settings().GetMeterRearrangementType() == Rearrangement::Stretch &&
-                           !GetDesignSize().IsEmpty();
-    return stretched ? GetDesignSize() : view;
+                           !LimitedDesignSize(Settings()).IsEmpty();
+    return stretched ? LimitedDesignSize(Settings()) : view;
 }
 
 void TUserPreset::MetersResized() {
     // Only at the design size is a position's new size what the user would want stored.
     if (Settings().GetAlignment() != UserAlignment::Free || IsRequested(Update::BufferResized) ||
-        GetDesignSize() != GetDrawingSize())
+        LimitedDesignSize(Settings()) != GetDrawingSize())
         return;
-    for (const auto& meter : GetMeters()) {
-        for (int i = 0; i < meter->GetPositionCount(); ++i) {
-            TMeterDisplayPosition& position = meter->GetDisplayPosition(i);
-            if (!position.GetDesignRect().IsEmpty()) position.SetDesignRect(position.GetBoundsRect());
-        }
+    for (const PositionRef position : AllPositions(GetMeters())) {
+        if (!position->GetDesignRect().IsEmpty()) position->SetDesignRect(position.Bounds());
     }
     StoreLayout();
-}
-
-Size TUserPreset::GetDesignSize() const {
-    return EnsureRangeSize(Settings().GetPlayViewSizeAtDesign(), {}, {kLargestMeterExtent, kLargestMeterExtent});
 }
 
 void TUserPreset::PublishDesignSize() const {
