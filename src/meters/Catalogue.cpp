@@ -18,9 +18,12 @@
 #include "meters/level/faces/MeterDigitalVU.h"
 #include "meters/level/faces/MeterSpectrumBar.h"
 #include "meters/other/MeterCompressionalScope.h"
+#include "meters/other/MeterInfo.h"
+#include "meters/other/MeterOtherEffect.h"
 #include "meters/other/balance/MeterSpectrumBalance.h"
 #include "meters/other/bar/MeterFlexibleBar.h"
 #include "meters/other/custom/MeterCustom.h"
+#include "meters/other/picture/MeterPicture.h"
 #include "meters/other/scales/MeterTimeScale.h"
 #include "meters/other/scales/MeterVUBalance.h"
 #include "meters/other/scales/MeterVUScale.h"
@@ -69,6 +72,9 @@ constexpr MeterKind kKinds[] = {
     Kind<TMeterTimeScale>(180, CaptionText::TimeScale, L"ICON_TIMESCALE", kUserPresetsOnly),
     Kind<TMeterFlexibleBar>(200, CaptionText::FlexibleBar, L"ICON_FLEXIBLEBAR", kUserPresetsOnly),
     Kind<TMeterCustom>(300, CaptionText::Custom, L"ICON_CUSTOM", kFaceSized),
+    Kind<TMeterPicture>(400, CaptionText::Picture, L"ICON_PICTURE", kUserPresetsOnly),
+    Kind<TMeterInfo>(500, CaptionText::Info, L"ICON_INFO", kUserPresetsOnly),
+    Kind<TMeterOtherEffect>(900, CaptionText::OtherEffect, L"ICON_OTHEREFFECT", kUserPresetsOnly),
     Kind<TMeterShape>(910, CaptionText::Shape, L"ICON_SHAPE", kUserPresetsOnly),
 };
 static_assert(std::ranges::is_sorted(kKinds, {}, &MeterKind::number));

@@ -158,8 +158,8 @@ Strings SplitDelimitedText(std::wstring_view delimiters, std::wstring_view text)
     return Split(text, delimiters, false);
 }
 
-Strings SplitCommaText(std::wstring_view text) {
-    return Split(text, L",", true);
+Strings SplitCommaText(std::wstring_view text, wchar_t comma) {
+    return Split(text, {&comma, 1}, true);
 }
 
 std::wstring JoinCommaText(std::span<const std::wstring> items) {

@@ -49,7 +49,7 @@ std::optional<int> ParseInt(std::wstring_view text);
 Strings SplitDelimitedText(std::wstring_view delimiters, std::wstring_view text);
 
 // Comma text: items part at commas and at blanks; an item that holds either, or a quote, is double-quoted.
-Strings SplitCommaText(std::wstring_view text);
+Strings SplitCommaText(std::wstring_view text, wchar_t comma = L',');
 std::wstring JoinCommaText(std::span<const std::wstring> items);
 
 namespace detail {

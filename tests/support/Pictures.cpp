@@ -22,7 +22,7 @@ void PaintHalves(HDC dc, Size size, Color left, Color right) {
 
 // GDI+'s encoders differ in the first number of their class ids.
 CLSID EncoderFor(const std::wstring& extension) {
-    const std::map<std::wstring, unsigned> encoders{{L".bmp", 0}, {L".jpg", 1}, {L".gif", 2}, {L".png", 6}};
+    const std::map<std::wstring, unsigned> encoders{{L".bmp", 0}, {L".jpg", 1}, {L".png", 6}};
     return {0x557CF400 + encoders.at(extension), 0x1A04, 0x11D3, {0x9A, 0x73, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
 }
 

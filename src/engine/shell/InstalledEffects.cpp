@@ -1,5 +1,6 @@
 #include "engine/shell/InstalledEffects.h"
 
+#include "platform/ForeignCode.h"
 #include "platform/Registry.h"
 
 namespace sorvex {
@@ -7,6 +8,20 @@ namespace {
 
 constexpr wchar_t kEffectsKey[] = L"SOFTWARE\\Microsoft\\MediaPlayer\\Objects\\Effects";
 constexpr wchar_t kOwnKeyName[] = L"Sorvex";
+
+void AddPresetTitles(const std::wstring& classId, Strings& titles) {
+    const auto effect = CreateInstalledEffect(classId);
+    if (!effect) return;
+
+    // The player always asks for the title first, which a visualization may rely on.
+    Bstr title;
+    effect->GetTitle(title.Put());
+
+    LONG count = 0;
+    if (FAILED(effect->GetPresetCount(&count))) return;
+    for (LONG i = 0; i < count && SUCCEEDED(effect->GetPresetTitle(i, title.Put())); ++i)
+        titles.push_back(title.Text());
+}
 
 }  // namespace
 
@@ -26,25 +41,19 @@ CaptionedValues ListInstalledEffects() {
         if (name == kOwnKeyName) continue;
         const auto properties = RegistryKey::Open(HKEY_LOCAL_MACHINE, Format(L"{}\\{}\\Properties", kEffectsKey, name));
         const std::wstring classId = properties.ReadString(L"classid").value_or(std::wstring());
-        const auto effect = CreateInstalledEffect(classId);
-        if (Bstr title; effect && SUCCEEDED(effect->GetTitle(title.Put()))) effects.push_back({title.Text(), classId});
+        const auto describe = [&] {
+            const auto effect = CreateInstalledEffect(classId);
+            if (Bstr title; effect && SUCCEEDED(effect->GetTitle(title.Put())))
+                effects.push_back({title.Text(), classId});
+        };
+        Attempt([&] { CallForeignCode(describe); });
     }
     return effects;
 }
 
 Strings ListEffectPresets(const std::wstring& classId) {
-    const auto effect = CreateInstalledEffect(classId);
-    if (!effect) return {};
-
-    // The player always asks for the title first, which a visualization may rely on.
-    Bstr title;
-    effect->GetTitle(title.Put());
-
-    LONG count = 0;
-    if (FAILED(effect->GetPresetCount(&count))) return {};
     Strings titles;
-    for (LONG i = 0; i < count && SUCCEEDED(effect->GetPresetTitle(i, title.Put())); ++i)
-        titles.push_back(title.Text());
+    Attempt([&] { CallForeignCode([&] { AddPresetTitles(classId, titles); }); });
     return titles;
 }
 

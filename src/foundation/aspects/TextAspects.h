@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/Numbers.h"
 #include "foundation/settings/Setting.h"
 #include "platform/Canvas.h"
 
@@ -53,6 +54,16 @@ protected:
 enum class TextAlignment : std::uint8_t { Center, Left, Right };
 enum class VerticalAlignment : std::uint8_t { Center, Top, Bottom };
 
+// As DT_ flags.
+constexpr UINT AlignmentFlag(TextAlignment alignment) {
+    return alignment == TextAlignment::Center ? DT_CENTER : alignment == TextAlignment::Left ? DT_LEFT : DT_RIGHT;
+}
+constexpr UINT AlignmentFlag(VerticalAlignment alignment) {
+    return alignment == VerticalAlignment::Center ? DT_VCENTER
+           : alignment == VerticalAlignment::Top  ? DT_TOP
+                                                  : DT_BOTTOM;
+}
+
 class IPropStringAlignment : public virtual Aspect {
 public:
     TextAlignment GetAlignment() const { return *alignment_; }
@@ -60,8 +71,7 @@ public:
 
     // As a DT_ flag; an unknown alignment counts as the default.
     UINT GetAlignmentFlag() const {
-        const TextAlignment used = *alignment_ <= TextAlignment::Right ? *alignment_ : alignment_.Default();
-        return used == TextAlignment::Center ? DT_CENTER : used == TextAlignment::Left ? DT_LEFT : DT_RIGHT;
+        return AlignmentFlag(KnownOr(*alignment_, TextAlignment::Right, alignment_.Default()));
     }
 
 protected:
@@ -78,8 +88,7 @@ public:
 
     // As a DT_ flag; an unknown alignment counts as the default.
     UINT GetAlignmentVertFlag() const {
-        const auto used = *alignmentVert_ <= VerticalAlignment::Bottom ? *alignmentVert_ : alignmentVert_.Default();
-        return used == VerticalAlignment::Center ? DT_VCENTER : used == VerticalAlignment::Top ? DT_TOP : DT_BOTTOM;
+        return AlignmentFlag(KnownOr(*alignmentVert_, VerticalAlignment::Bottom, alignmentVert_.Default()));
     }
 
 protected:

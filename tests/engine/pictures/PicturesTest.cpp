@@ -63,14 +63,19 @@ TEST(Pictures, AreFittedByTheirDrawType) {
 
 TEST(Pictures, OfEveryFormatAreBlendedWithTheBackgroundAndLeaveTheirFileFree) {
     const PictureFolder folder;
-    for (const wchar_t* name : {L"絵.bmp", L"a.jpg", L"a.png", L"a.gif", L"a.emf"}) {
-        SCOPED_TRACE(ToCodePage(name, CP_UTF8));
-        const std::wstring path = folder.WritePicture(name, kRed, kWhite, {64, 32});
+    // Wine's encoder makes every GIF transparent. This one is a red pixel beside a white one.
+    using namespace std::string_view_literals;
+    Strings paths{
+        folder.Write(L"a.gif", "GIF89a\2\0\1\0\xF0\0\0\xFF\0\0\xFF\xFF\xFF,\0\0\0\0\2\0\1\0\0\2\2\x44\x0A\0;"sv)};
+    for (const wchar_t* name : {L"絵.bmp", L"a.jpg", L"a.png", L"a.emf"})
+        paths.push_back(folder.WritePicture(name, kRed, kWhite, {64, 32}));
+    for (const std::wstring& path : paths) {
+        SCOPED_TRACE(ToCodePage(path, CP_UTF8));
         const Image image = Image::FromFile(path);
         EXPECT_TRUE(DeleteFileW(path.c_str()));
         Bitmap bitmap;
         DrawPicture(bitmap, image, {{100, 100}, Fitted, kBlue, 128});
-        EXPECT_TRUE(IsNear(ColorAt(bitmap, {10, 50}), 0x7F0080));
+        EXPECT_TRUE(IsNear(ColorAt(bitmap, {1, 50}), 0x7F0080));
         EXPECT_TRUE(IsNear(ColorAt(bitmap, {90, 50}), 0xFF8080));
         EXPECT_EQ(ColorAt(bitmap, {50, 20}), kBlue);
     }
