@@ -2,13 +2,13 @@
 
 #include "editor/form/MainForm.h"
 #include "meters/Catalogue.h"
+#include "platform/DllMain.h"
 #include "platform/FloatingPoint.h"
-#include "platform/Module.h"
 
 using namespace sorvex;
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void*) {
-    if (reason == DLL_PROCESS_ATTACH) RecordMainThread();
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void* reserved) {
+    NoteLoaderEvent(reason, reserved);
     return TRUE;
 }
 

@@ -23,6 +23,7 @@ Image::Image(std::shared_ptr<Native> native) {
 
 Image Image::FromFile(const std::wstring& path) {
     constexpr std::size_t kLargestFile = std::size_t{512} << 20;
+    if (!FileExists(path)) return {};
     return Guard(Image(), [&] { return FromBytes(ReadFileBytes(path, kLargestFile)); });
 }
 

@@ -1,8 +1,8 @@
 // The entry points of VizSorvex.dll.
 
 #include "meters/Catalogue.h"
+#include "platform/DllMain.h"
 #include "platform/FloatingPoint.h"
-#include "platform/Module.h"
 #include "plugin/Register.h"
 #include "plugin/VizSorvex.h"
 
@@ -35,8 +35,8 @@ public:
 
 using namespace sorvex;
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void*) {
-    if (reason == DLL_PROCESS_ATTACH) RecordMainThread();
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void* reserved) {
+    NoteLoaderEvent(reason, reserved);
     return TRUE;
 }
 

@@ -1,5 +1,9 @@
 // Runs the real libraries for a long time and fails if the process grows. The argument is the number of frames.
 
+#include <windows.h>
+
+#include <tlhelp32.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <random>
@@ -94,11 +98,23 @@ private:
     std::minstd_rand random_;
 };
 
+// The real player has the common controls and their kin loaded for good. Wine's leak when they are unloaded.
+void PinSystemLibraries(HWND) {
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, 0);
+    MODULEENTRY32W library{sizeof library};
+    for (BOOL more = Module32FirstW(snapshot, &library); more; more = Module32NextW(snapshot, &library)) {
+        if (std::wstring_view(library.szModule).starts_with(L"VizSorvex")) continue;
+        GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_PIN, library.szExePath, &library.hModule);
+    }
+    CloseHandle(snapshot);
+}
+
 void LoadBothLibraries(const Track& tune) {
     Player player(tune);
     Surface surface(1920, 1080);
     player.SelectPreset(player.UserPresetIndex(1));
-    if (FAILED(player.RenderFrame(surface)) || !player.VisitEditor()) throw std::runtime_error("a library failed");
+    if (FAILED(player.RenderFrame(surface)) || !player.VisitEditor(PinSystemLibraries))
+        throw std::runtime_error("a library failed");
 }
 
 // Does the work a few times to fill the system's caches, then `count` times more. Tells whether nothing grew.
@@ -109,16 +125,22 @@ bool StaysLevel(const char* what, int count, auto work) {
     for (int i = 0; i < count; ++i) work();
     const Usage after = Usage::Now();
 
-    const Usage growth{after.gdiObjects - before.gdiObjects, after.handles - before.handles,
-                       after.threads - before.threads,       after.windows - before.windows,
-                       after.heapBytes - before.heapBytes,   after.committedBytes - before.committedBytes};
-    const bool level = std::max({growth.gdiObjects, growth.handles, growth.threads, growth.windows}) <= 0 &&
-                       growth.heapBytes <= kHeapTolerance && growth.committedBytes <= kCommitTolerance;
+    const Usage growth{after.gdiObjects - before.gdiObjects,
+                       after.handles - before.handles,
+                       after.threads - before.threads,
+                       after.tlsSlots - before.tlsSlots,
+                       after.windows - before.windows,
+                       after.heapBytes - before.heapBytes,
+                       after.committedBytes - before.committedBytes};
+    const bool level =
+        std::max({growth.gdiObjects, growth.handles, growth.threads, growth.tlsSlots, growth.windows}) <= 0 &&
+        growth.heapBytes <= kHeapTolerance && growth.committedBytes <= kCommitTolerance;
     std::printf(
-        "%s, %d times: GDI objects %+d, handles %+d, threads %+d, windows %+d, heap %+lld bytes, committed %+lld KB: "
+        "%s, %d times: GDI objects %+d, handles %+d, threads %+d, TLS slots %+d, windows %+d, heap %+lld bytes, "
+        "committed %+lld KB: "
         "%s\n",
-        what, count, growth.gdiObjects, growth.handles, growth.threads, growth.windows, growth.heapBytes,
-        growth.committedBytes >> 10, level ? "level" : "GROWING");
+        what, count, growth.gdiObjects, growth.handles, growth.threads, growth.tlsSlots, growth.windows,
+        growth.heapBytes, growth.committedBytes >> 10, level ? "level" : "GROWING");
     return level;
 }
 

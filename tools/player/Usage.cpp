@@ -29,6 +29,13 @@ int CountThreads() {
     return count;
 }
 
+// Slots are handed out from the lowest up.
+int CountTlsSlots() {
+    const DWORD firstFree = TlsAlloc();
+    TlsFree(firstFree);
+    return static_cast<int>(firstFree);
+}
+
 int CountWindows() {
     int count = 0;
     const WNDENUMPROC add = [](HWND, LPARAM total) CALLBACK -> BOOL { return ++*reinterpret_cast<int*>(total); };
@@ -63,7 +70,8 @@ std::int64_t CommittedBytes() {
 }  // namespace
 
 Usage Usage::Now() {
-    return {CountGdiObjects(), CountHandles(), CountThreads(), CountWindows(), HeapBytes(), CommittedBytes()};
+    return {CountGdiObjects(), CountHandles(), CountThreads(),  CountTlsSlots(),
+            CountWindows(),    HeapBytes(),    CommittedBytes()};
 }
 
 int CountGdiObjects() {

@@ -9,6 +9,7 @@ struct Usage {
     int gdiObjects = 0;
     int handles = 0;
     int threads = 0;
+    int tlsSlots = 0;
     int windows = 0;
     std::int64_t heapBytes = 0;
     std::int64_t committedBytes = 0;  // all private memory, bitmaps included
