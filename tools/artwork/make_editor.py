@@ -72,11 +72,11 @@ def make_nodes():
     s = Sketch(16, 16)
     for y, x in ((3, 10), (8, 5), (13, 9)):
         s.box((1, y - 1, 15, y), SLATE)
-        s.disc(x, y - 0.5, 2.3, ACCENT)
+        s.disc(x, y - 0.5, 2.6, AMBER, SLATE, 0.8)
     save_icon(s, "node_settings")
 
     s = Sketch(16, 16)
-    s.disc(8, 8, 7, ACCENT)
+    s.disc(8, 8, 7.5, ACCENT, WHITE, 0.5)
     s.box((7, 7, 9, 12), WHITE)
     s.box((7, 4, 9, 6), WHITE)
     save_icon(s, "node_about")
@@ -86,6 +86,7 @@ def make_glyphs():
     left = [(2, 8), (8, 2), (8, 6), (14, 6), (14, 10), (8, 10), (8, 14)]
     arrows = {"add": (left, ACCENT), "delete": ([(16 - x, y) for x, y in left], ACCENT),
               "up": ([(y, x) for x, y in left], SLATE), "down": ([(y, 16 - x) for x, y in left], SLATE),
+              "menu": ([(4, 6), (12, 6), (8, 11)], SLATE),
               "filter": ([(2, 3), (14, 3), (9.5, 8), (9.5, 14), (6.5, 12), (6.5, 8)], SLATE)}
     for name, (points, color) in arrows.items():
         s = Sketch(16, 16)

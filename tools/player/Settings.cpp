@@ -61,7 +61,11 @@ void AnnounceSave(const std::wstring& className, const std::wstring& subKey) {
     }
 }
 
-ScratchSettings::ScratchSettings() : path_(L"Software\\SorvexScratch" + std::to_wstring(GetCurrentProcessId())) {
+std::wstring ScratchSettings::PathOfThisProcess() {
+    return L"Software\\SorvexScratch" + std::to_wstring(GetCurrentProcessId());
+}
+
+ScratchSettings::ScratchSettings() : path_(PathOfThisProcess()) {
     RegDeleteTreeW(HKEY_CURRENT_USER, path_.c_str());  // a process that crashed may have had the same id
     HKEY key = nullptr;
     const bool redirected = RegCreateKeyW(HKEY_CURRENT_USER, path_.c_str(), &key) == ERROR_SUCCESS &&

@@ -18,6 +18,7 @@ public:
 
     // Where it really lies, below the real HKEY_CURRENT_USER.
     const std::wstring& Path() const { return path_; }
+    static std::wstring PathOfThisProcess();
 
 private:
     std::wstring path_;

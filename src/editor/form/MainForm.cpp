@@ -233,6 +233,7 @@ void TfrmSORVEXPropV3::ReloadChangedProperty(std::int32_t id) {
     bool checked = false;
     for (const TreeNode* node : tree_.ReloadChangedProperty(id)) {
         if (preview_) preview_->PropertyReloaded(*node->settings);
+        if (node == &tree_.Selection() && node->As<TPresetProperty>()) PropertyChanged(*node->settings);
         checked = checked || tree_.IsChecked(*node);
     }
     if (checked) RefreshPropertyPage();

@@ -197,6 +197,7 @@ void TreePane::DeleteSelection() {
 }
 
 void TreePane::Drag(TreeNode& node) {
+    view_.MarkDropTarget(nullptr);
     if (!node.Set() || !node.IsUserMade()) return;
     const auto targetAt = [&](Point screen) -> TreeNode* {
         TreeNode* target = NodeOf(view_.ItemAt(view_.ToClient(screen)));

@@ -25,12 +25,20 @@ void PaintHeader(Canvas& canvas, const TValueInfo& row, const Rect& band) {
     DrawLine(canvas, Narrowed(band, Scaled(6)), row.Caption(), DT_END_ELLIPSIS);
 }
 
+// Some colour schemes have a hot-light colour that cannot be read on their button face.
+Color LinkColor() {
+    constexpr int kLeastContrast = kHlsMax / 4;
+    const Color hot = SystemColor(COLOR_HOTLIGHT);
+    const int contrast = std::abs(RGBToHLS(hot).luminance - RGBToHLS(SystemColor(COLOR_BTNFACE)).luminance);
+    return contrast >= kLeastContrast ? hot : SystemColor(COLOR_HIGHLIGHT);
+}
+
 // Text that may be an address or a path.
 void PaintFreeText(Canvas& canvas, const TValueInfo& row, const Rect& cell, bool hovered) {
     Font font = ui::Toolkit::GetFont();
     if (hovered) {
         font.style.Set(FontStyle::Underline);
-        canvas.SetTextColor(SystemColor(COLOR_HOTLIGHT));
+        canvas.SetTextColor(LinkColor());
     }
     canvas.SetFont(font);
     const UINT plain = DT_PATH_ELLIPSIS | (row.Is<LabelData>() ? DT_LEFT : DT_CENTER);

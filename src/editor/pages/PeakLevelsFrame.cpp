@@ -11,11 +11,11 @@ constexpr Extended kLowestLevel = -40;
 constexpr NumberLimits kEntryLimits{-40, 40};
 
 // At 96 dots per inch.
-constexpr Size kContent{584, 80};
+constexpr Size kContent{572, 80};
 constexpr int kMargin = 8;
-constexpr int kBoxPitch = 35;
+constexpr int kBoxPitch = 34;
 constexpr int kBoxTop = 34;
-constexpr Size kBox{33, 20};
+constexpr Size kBox{32, 20};
 
 Rect ScaledRect(Point origin, Size size) {
     return Rect::At({Scaled(origin.x), Scaled(origin.y)}, Scaled(size));

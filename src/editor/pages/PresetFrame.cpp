@@ -105,7 +105,9 @@ void TfrPresetSetting::LayOut() {
     ui::Dock heading(right.Top(Scaled(kHeadingHeight)));
     heading.Bottom(1);
     iconView_.SetBounds(heading.Right(Scaled(26)));
-    filter_.SetBounds(heading.Right(Scaled(56)));
+    heading.Right(Scaled(4));
+    filterMenu_.SetBounds(heading.Right(Scaled(20)));
+    filter_.SetBounds(heading.Right(Scaled(40)));
     choiceHeading_.SetBounds(heading.Rest());
     choiceList_.SetBounds(right.Rest());
 }
@@ -153,7 +155,8 @@ void TfrPresetSetting::ConnectButtons() {
         Commit();
     };
     filter_.onClick = [this] { ShowChoices(fixedKind_); };
-    filter_.onDropDown = [this] { OpenFilterMenu(); };
+    filterMenu_.SetIcon(Glyph(L"GLYPH_MENU"));
+    filterMenu_.onClick = [this] { OpenFilterMenu(); };
     iconView_.SetIcon(Glyph(L"GLYPH_ICON_VIEW"));
     iconView_.onClick = [this] { choiceList_.ShowAsIcons(Remembered().iconView = iconView_.IsChecked()); };
     splitter_.onDrag = [this](int growth) {

@@ -62,7 +62,8 @@ private:
     ui::Button down_{*this, L"↓"};
     ui::Splitter splitter_{*this, Edge::Left};
     ui::Label choiceHeading_;
-    ui::Button filter_{*this, {}, BS_SPLITBUTTON};
+    ui::Button filter_{*this};
+    ui::Button filterMenu_{*this, L"▼"};
     ui::Button iconView_{*this, {}, BS_AUTOCHECKBOX | BS_PUSHLIKE};
     ui::ListView choiceList_;
 };

@@ -56,7 +56,6 @@ Handling Button::HandleMessage(WindowMessage& message) {
 
 Handling Button::HandleNotice(WindowMessage& message) {
     if (IsCommand(message, BN_CLICKED) && !silent_) Raise(onClick);
-    if (IsNotice(message, BCN_DROPDOWN)) Raise(onDropDown);
     return Handling::PassedOn;
 }
 

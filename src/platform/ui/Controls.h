@@ -31,8 +31,6 @@ public:
     void SetIcon(UniqueIcon icon);
 
     std::function<void()> onClick;
-    // The arrow of a split button was pressed.
-    std::function<void()> onDropDown;
 
 private:
     Handling HandleMessage(WindowMessage& message) override;

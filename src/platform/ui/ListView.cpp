@@ -3,6 +3,12 @@
 #include <uxtheme.h>
 
 namespace sorvex::ui {
+namespace {
+
+// A drag begins only when the control is done with the press, since the drop may remove items.
+constexpr UINT kDragMessage = WM_APP;
+
+}  // namespace
 
 ListView::ListView(Window& parent, const Strings& columns, const ImageList& images)
     : Window(parent,
@@ -61,6 +67,12 @@ std::vector<int> ListView::SelectedIndexes() const {
     return indexes;
 }
 
+Handling ListView::HandleMessage(WindowMessage& message) {
+    if (message.id != kDragMessage) return Window::HandleMessage(message);
+    Raise(onDrag);
+    return Handling::Taken;
+}
+
 Handling ListView::HandleNotice(WindowMessage& message) {
     if (message.id != WM_NOTIFY || silent_) return Handling::PassedOn;
     switch (reinterpret_cast<const NMHDR*>(message.lParam)->code) {
@@ -74,7 +86,7 @@ Handling ListView::HandleNotice(WindowMessage& message) {
                 Raise(onDoubleClick, index);
             }
             break;
-        case LVN_BEGINDRAG: Raise(onDrag); break;
+        case LVN_BEGINDRAG: PostMessageW(Handle(), kDragMessage, 0, 0); break;
         default: return Handling::PassedOn;
     }
     return Handling::Taken;

@@ -37,6 +37,7 @@ public:
     std::function<void()> onDrag;
 
 private:
+    Handling HandleMessage(WindowMessage& message) override;
     Handling HandleNotice(WindowMessage& message) override;
     void SetItem(int index, const Item& item);
 };

@@ -1,11 +1,12 @@
 #include "platform/ui/TreeView.h"
 
-#include <uxtheme.h>
-
 #include <algorithm>
 
 namespace sorvex::ui {
 namespace {
+
+// A drag begins only when the control is done with the press, since the drop may remove the item.
+constexpr UINT kDragMessage = WM_APP;
 
 // Keeps Enter and Escape from working the dialog while a label is edited.
 LRESULT CALLBACK WantAllKeys(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
@@ -25,9 +26,10 @@ Point MessagePosition() {
 }  // namespace
 
 TreeView::TreeView(Window& parent)
-    : Window(parent, {WC_TREEVIEWW, TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_EDITLABELS | WS_TABSTOP,
-                      WS_EX_CLIENTEDGE}) {
-    SetWindowTheme(Handle(), L"Explorer", nullptr);
+    : Window(parent,
+             {WC_TREEVIEWW,
+              TVS_HASBUTTONS | TVS_LINESATROOT | TVS_FULLROWSELECT | TVS_SHOWSELALWAYS | TVS_EDITLABELS | WS_TABSTOP,
+              WS_EX_CLIENTEDGE}) {
     Send(TVM_SETEXTENDEDSTYLE, TVS_EX_DOUBLEBUFFER, TVS_EX_DOUBLEBUFFER);
 }
 
@@ -93,6 +95,10 @@ TVHITTESTINFO TreeView::HitTest(Point client) const {
 }
 
 Handling TreeView::HandleMessage(WindowMessage& message) {
+    if (message.id == kDragMessage && dragged_) {
+        Raise(onDrag, std::exchange(dragged_, nullptr));
+        return Handling::Taken;
+    }
     if (message.id == WM_LBUTTONDOWN || message.id == WM_LBUTTONDBLCLK) {
         if (const TVHITTESTINFO hit = HitTest(message.MousePoint()); hit.flags & TVHT_ONITEMSTATEICON) {
             Focus();
@@ -106,16 +112,27 @@ Handling TreeView::HandleMessage(WindowMessage& message) {
         OpenContextMenu(Selection(), ToScreen({label.left, label.bottom}));
         return Handling::Taken;
     }
-    return Window::HandleMessage(message);
+    if (Window::HandleMessage(message) == Handling::Taken) return Handling::Taken;
+    if (message.id != WM_LBUTTONDOWN && message.id != WM_LBUTTONDBLCLK) return Handling::PassedOn;
+    // Collapsing an item can move the selection to it without a notice.
+    HandleNatively(Handle(), message);
+    NoticeSelection();
+    return Handling::Taken;
+}
+
+void TreeView::NoticeSelection() {
+    const Item selection = Selection();
+    if (std::exchange(noticed_, selection) != selection && !silent_) Raise(onSelect);
 }
 
 Handling TreeView::HandleNotice(WindowMessage& message) {
     if (message.id != WM_NOTIFY) return Handling::PassedOn;
     switch (reinterpret_cast<const NMHDR*>(message.lParam)->code) {
-        case TVN_SELCHANGEDW:
-            if (!silent_) Raise(onSelect);
+        case TVN_SELCHANGEDW: NoticeSelection(); break;
+        case TVN_BEGINDRAGW:
+            dragged_ = reinterpret_cast<const NMTREEVIEWW*>(message.lParam)->itemNew.hItem;
+            PostMessageW(Handle(), kDragMessage, 0, 0);
             break;
-        case TVN_BEGINDRAGW: Raise(onDrag, reinterpret_cast<const NMTREEVIEWW*>(message.lParam)->itemNew.hItem); break;
         case TVN_BEGINLABELEDITW:
             message.result = !BeginEdit(reinterpret_cast<const NMTVDISPINFOW*>(message.lParam)->item.hItem);
             break;

@@ -56,6 +56,10 @@ private:
     TVHITTESTINFO HitTest(Point client) const;
     bool BeginEdit(Item item);
     void OpenContextMenu(Item item, Point screen);
+    void NoticeSelection();
+
+    Item noticed_ = nullptr;
+    Item dragged_ = nullptr;
 };
 
 }  // namespace sorvex::ui

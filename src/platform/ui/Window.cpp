@@ -48,13 +48,17 @@ Window::Window(HWND owner, const Creation& creation)
 void Window::Destroy() {
     const HWND handle = handle_;
     if (!handle) return;
+    DetachFamily();
+    DestroyWindow(handle);
+}
+
+void Window::DetachFamily() {
     const auto detach = [](HWND child, LPARAM) WINAPI -> BOOL {
         if (Window* window = From(child)) window->Detach();
         return TRUE;
     };
-    EnumChildWindows(handle, detach, 0);
+    EnumChildWindows(handle_, detach, 0);
     Detach();
-    DestroyWindow(handle);
 }
 
 void Window::Detach() {
@@ -73,8 +77,9 @@ LRESULT Window::Procedure(HWND handle, UINT id, WPARAM wParam, LPARAM lParam, UI
     const Handling handling = Guard(
         Handling::Taken, [&] { return window.HandleMessage(message); },
         [handle](const std::wstring& text) { ReportFailure(handle, text); });
-    if (id == WM_NCDESTROY) window.Detach();
     if (handling == Handling::PassedOn) HandleNatively(handle, message);
+    // A window is also destroyed with its owner.
+    if (id == WM_DESTROY) window.DetachFamily();
     return message.result;
 }
 

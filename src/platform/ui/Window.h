@@ -43,7 +43,9 @@ public:
     void Show(bool shown = true);
     bool IsEnabled() const { return IsWindowEnabled(handle_); }
     void Enable(bool enabled);
-    void Invalidate() { InvalidateRect(handle_, nullptr, FALSE); }
+    void Invalidate() {
+        if (handle_) InvalidateRect(handle_, nullptr, FALSE);
+    }
 
     void Focus() { SetFocus(handle_); }
     bool Contains(HWND window) const { return window == handle_ || IsChild(handle_, window); }
@@ -102,6 +104,7 @@ private:
 
     static Window* From(HWND handle);
     static LRESULT CALLBACK Procedure(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR self);
+    void DetachFamily();
     void Detach();
     bool Claims(WPARAM key) const;
 

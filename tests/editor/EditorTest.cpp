@@ -1,0 +1,236 @@
+// The editor as it ships: its library, its host program, and an effect that runs in another process.
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "Driving.h"
+#include "Player.h"
+#include "engine/presets/PresetProperty.h"
+#include "meters/level/PeakMeterProperty.h"
+#include "platform/EditorLibrary.h"
+#include "support/Support.h"
+
+namespace sorvex::test {
+namespace {
+
+constexpr DWORD kPatienceMs = 90'000;
+constexpr Color kMagenta = 0xFF00FF;
+constexpr wchar_t kEffectIsDrawing[] = L"SorvexTests effect is drawing";
+
+// Gives what `probe` gives, as soon as that counts as true.
+auto Await(auto probe) {
+    for (const ULONGLONG start = GetTickCount64(); GetTickCount64() - start < kPatienceMs; Sleep(10)) {
+        if (auto result = probe()) return result;
+    }
+    throw std::runtime_error("it never happened");
+}
+
+HWND AwaitEditor() {
+    return Await([] {
+        const HWND form = FindWindowW(kEditorWindowClass, nullptr);
+        return IsWindowVisible(form) ? form : nullptr;
+    });
+}
+
+// Runs `open` while a user, on a thread of their own, works the editor and closes it.
+void WithUser(std::function<void(HWND form)> work, std::function<void()> open) {
+    const std::jthread user([&] {
+        const auto giveUp = [](const std::wstring& why) {
+            ADD_FAILURE() << why;
+            PostMessageW(FindWindowW(kEditorWindowClass, nullptr), WM_CLOSE, 0, 0);
+        };
+        Attempt([&] { work(AwaitEditor()); }, giveUp);
+    });
+    open();
+}
+
+bool RunEditor(std::function<void(HWND form)> work, HWND owner = nullptr) {
+    bool accepted = false;
+    WithUser(work, [&] { accepted = ExecuteEditor(ModuleFolder() + L"VizSorvexProp.dll", owner, {}); });
+    return accepted;
+}
+
+HWND ButtonOf(HWND form, CaptionText caption) {
+    return ShownControl(form, L"Button", TSTR::Caption(caption));
+}
+
+void ShowPeakMeter(HWND form) {
+    TPeakMeterProperty peak;
+    peak.LoadFromKey(L"0");
+    peak.PostShowMessage();
+    Await([&] { return ShownControls(form, L"Edit").size() == kPeakSegmentCount; });
+}
+
+void MakePeakLabelsMagenta(HWND form) {
+    ShowPeakMeter(form);
+    ClickRow(GridOf(form), 0);
+    const HWND colors = ShownControl(form, L"ComboBox");
+    SendMessageW(colors, CB_SELECTSTRING, -1, reinterpret_cast<LPARAM>(L"Magenta"));
+    PressKey(colors, VK_DOWN);  // to Fuchsia, which is the same colour
+}
+
+class Process : Pinned {
+public:
+    explicit Process(std::wstring command) {
+        STARTUPINFOW startup{.cb = sizeof startup, .dwFlags = STARTF_USESTDHANDLES};
+        PROCESS_INFORMATION started;
+        if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr, nullptr,
+                            &startup, &started)) {
+            ThrowSystemError(command);
+        }
+        CloseHandle(started.hThread);
+        process_.reset(started.hProcess);
+    }
+    ~Process() { TerminateProcess(process_.get(), 1); }
+
+    DWORD AwaitExitCode() const {
+        DWORD code = STILL_ACTIVE;
+        WaitForSingleObject(process_.get(), kPatienceMs);
+        GetExitCodeProcess(process_.get(), &code);
+        return code;
+    }
+
+private:
+    UniqueHandle process_;
+};
+
+// The other process of the test below, whose settings it shares.
+TEST(Editor, DISABLED_AnEffectWaitsForMagenta) {
+    RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
+    const RegistryKey shared = RegistryKey::Open(HKEY_CURRENT_USER, CommandLineArguments().back());
+    ASSERT_TRUE(shared);
+    RegOverridePredefKey(HKEY_CURRENT_USER, shared.Handle());
+
+    player::Player player(player::MakeTone(440, 0.5, 0.5, 1));
+    player::Surface surface(600, 100);
+    player.SelectPreset(0);
+    const auto showsMagenta = [&] {
+        player.RenderFrame(surface);
+        return std::ranges::count(surface.Pixels(), kMagenta, ToColor) > 0;
+    };
+    ASSERT_FALSE(showsMagenta());
+    NamedEvent::Open(kEffectIsDrawing).Set();
+    Await(showsMagenta);
+}
+
+TEST(Editor, ApplyChangesThePixelsOfAnEffectInAnotherProcess) {
+    NamedEvent drawing = NamedEvent::Create(kEffectIsDrawing);
+    const Process effect(Format(L"\"{}\" --gtest_also_run_disabled_tests --gtest_filter=*WaitsForMagenta {}",
+                                ModulePath(), player::ScratchSettings::PathOfThisProcess()));
+    Await([&] { return drawing.Take(); });
+
+    EXPECT_FALSE(RunEditor([&](HWND form) {
+        const HWND apply = ButtonOf(form, CaptionText::Apply);
+        EXPECT_FALSE(IsWindowEnabled(apply));
+        MakePeakLabelsMagenta(form);
+        Await([&] { return IsWindowEnabled(apply); });
+        Press(apply);
+        EXPECT_EQ(effect.AwaitExitCode(), 0u);
+        Await([&] { return !IsWindowEnabled(apply); });
+        PostMessageW(form, WM_CLOSE, 0, 0);
+    }));
+}
+
+TEST(Editor, OnlyOkStoresAndTheOwnerIsDisabledMeanwhile) {
+    const UniqueWindow owner(CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 9, 9, nullptr, nullptr, nullptr, nullptr));
+    for (const CaptionText button : {CaptionText::Cancel, CaptionText::Ok}) {
+        const auto work = [&](HWND form) {
+            EXPECT_FALSE(IsWindowEnabled(owner.get()));
+            EXPECT_EQ(GetWindow(form, GW_OWNER), owner.get());
+            EXPECT_EQ(TextOf(form), L"SORVEX プロパティ設定");
+            MakePeakLabelsMagenta(form);
+            Press(ButtonOf(form, button));
+        };
+        const bool ok = button == CaptionText::Ok;
+        EXPECT_EQ(RunEditor(work, owner.get()), ok);
+        EXPECT_TRUE(IsWindowEnabled(owner.get()));
+        EXPECT_EQ(SettingsKey().SubKeyNames().empty(), !ok);
+    }
+    EXPECT_EQ(MeterKey(L"Peak").ReadInteger(L"Color Foreground"), static_cast<int>(kMagenta));
+}
+
+TEST(Editor, FollowsTheSavesOfOthersButNotWhileAHandlerRuns) {
+    SettingsKey(L"Meter\\Peak").WriteString(L"Groups", L"folder=");
+    const DWORD editorThread = GetCurrentThreadId();
+    RunEditor([&](HWND form) {
+        TPeakMeterProperty peak;
+        peak.LoadFromKey(L"0");
+        const auto announce = [&](double level, DWORD sender) {
+            MeterKey(L"Peak").WriteFloat(L"Segment1", level);
+            SendMessageW(form, PropertyChangeMessage(), static_cast<WPARAM>(peak.GetPropertyID()), sender);
+        };
+        const auto shows = [&](const wchar_t* level) {
+            const std::vector<HWND> boxes = ShownControls(form, L"Edit");
+            return boxes.size() > 1 && TextOf(boxes[1]) == level;
+        };
+        announce(-35, editorThread);
+        PostMessageW(form, WM_USER + 1, 0, 0x1234);
+        ShowPeakMeter(form);
+        EXPECT_TRUE(shows(L"-40"));
+
+        ClickRow(GridOf(form), 0);
+        const HWND colors = ShownControl(form, L"ComboBox");
+        SendMessageW(colors, CB_SETCURSEL, 0, 0);
+        PostMessageW(colors, WM_KEYDOWN, VK_RETURN, 0);
+        const HWND dialog = Await([] {
+            const HWND found = FindWindowW(L"#32770", nullptr);
+            return IsWindowVisible(found) ? found : nullptr;
+        });
+        announce(-36, editorThread + 4);
+        EXPECT_TRUE(shows(L"-40"));
+        PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+        Await([&] { return shows(L"-36"); });
+        PostMessageW(form, WM_CLOSE, 0, 0);
+    });
+}
+
+TEST(Editor, OpensFromThePlayerAgainAndAgainAndLeavesNothingBehind) {
+    player::Player player(player::MakeTone(440, 0.5, 0.5, 1));
+    const auto visit = [&] {
+        const auto look = [](HWND form) {
+            ShowPeakMeter(form);
+            TUserPresetProperty preset;
+            preset.LoadFromKey(L"user1");
+            preset.PostShowMessage();
+            Await([&] { return !ShownControls(form, WC_LISTVIEWW).empty(); });
+            PostMessageW(form, WM_CLOSE, 0, 0);
+        };
+        WithUser(look, [&] { EXPECT_EQ(player.Effect().DisplayPropertyPage(nullptr), S_OK); });
+        return CountGdiObjects();
+    };
+    visit();
+    const int settled = visit();
+    EXPECT_LE(visit(), settled);
+    EXPECT_FALSE(GetModuleHandleW(L"VizSorvexProp.dll"));
+    EXPECT_FALSE(FindWindowW(kEditorWindowClass, nullptr) || FindWindowW(TOOLTIPS_CLASSW, nullptr));
+}
+
+TEST(Editor, LeavesAQuitMessageForItsHost) {
+    const DWORD editorThread = GetCurrentThreadId();
+    EXPECT_FALSE(RunEditor([&](HWND) { PostThreadMessageW(editorThread, WM_QUIT, 7, 0); }));
+    MSG message{};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) && message.message != WM_QUIT) {
+    }
+    EXPECT_EQ(std::pair(message.message, message.wParam), std::pair(UINT{WM_QUIT}, WPARAM{7}));
+}
+
+TEST(Editor, ItsHostProgramOpensAtTheObjectOfTheCommandLine) {
+    TUserPresetProperty preset;
+    preset.LoadFromKey(L"user2");
+    const Process host(Format(L"\"{}PropDeck.exe\" /prop {} /PROP none", ModuleFolder(), preset.GetPropertyID()));
+    const HWND form = AwaitEditor();
+    EXPECT_EQ(ShownControls(form, WC_LISTVIEWW).size(), 2u);
+    EXPECT_TRUE(GetWindowLongW(form, GWL_EXSTYLE) & WS_EX_APPWINDOW);
+    PostMessageW(form, WM_CLOSE, 0, 0);
+    EXPECT_EQ(host.AwaitExitCode(), 0u);
+}
+
+TEST(Editor, IsCentredOnItsOwnerWithinTheWorkArea) {
+    EXPECT_EQ(ui::PlaceWindow({400, 300}, {100, 100, 700, 600}, {1000, 800}), Rect(200, 200, 600, 500));
+    EXPECT_EQ(ui::PlaceWindow({400, 300}, {900, -50, 1000, 50}, {1000, 800}), Rect(600, 0, 1000, 300));
+    EXPECT_EQ(ui::PlaceWindow({1200, 300}, {0, 0, 10, 800}, {1000, 800}), Rect(0, 250, 1000, 550));
+}
+
+}  // namespace
+}  // namespace sorvex::test
