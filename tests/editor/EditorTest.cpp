@@ -5,10 +5,11 @@
 #include <thread>
 
 #include "Driving.h"
-#include "Player.h"
 #include "engine/presets/PresetProperty.h"
 #include "meters/level/PeakMeterProperty.h"
 #include "platform/EditorLibrary.h"
+#include "player/Player.h"
+#include "player/Settings.h"
 #include "support/Support.h"
 
 namespace sorvex::test {
@@ -59,7 +60,8 @@ void ShowPeakMeter(HWND form) {
     TPeakMeterProperty peak;
     peak.LoadFromKey(L"0");
     peak.PostShowMessage();
-    Await([&] { return ShownControls(form, L"Edit").size() == kPeakSegmentCount; });
+    Await([&] { return ShownControls(form, L"Edit").size() == kPeakSegmentCount && GridOf(form); });
+    SendMessageW(form, WM_NULL, 0, 0);  // returns when the page is complete
 }
 
 void MakePeakLabelsMagenta(HWND form) {
@@ -68,6 +70,14 @@ void MakePeakLabelsMagenta(HWND form) {
     const HWND colors = ShownControl(form, L"ComboBox");
     SendMessageW(colors, CB_SELECTSTRING, -1, reinterpret_cast<LPARAM>(L"Magenta"));
     PressKey(colors, VK_DOWN);  // to Fuchsia, which is the same colour
+}
+
+int CountWindows() {
+    int count = 0;
+    for (HWND window = nullptr; (window = FindWindowExW(nullptr, window, nullptr, nullptr));) {
+        count += GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
+    }
+    return count;
 }
 
 class Process : Pinned {
@@ -197,13 +207,14 @@ TEST(Editor, OpensFromThePlayerAgainAndAgainAndLeavesNothingBehind) {
             PostMessageW(form, WM_CLOSE, 0, 0);
         };
         WithUser(look, [&] { EXPECT_EQ(player.Effect().DisplayPropertyPage(nullptr), S_OK); });
-        return CountGdiObjects();
+        return std::pair(CountGdiObjects(), CountWindows());
     };
     visit();
-    const int settled = visit();
-    EXPECT_LE(visit(), settled);
+    const auto settled = visit();
+    const auto [gdiObjects, windows] = visit();
+    EXPECT_LE(gdiObjects, settled.first);
+    EXPECT_EQ(windows, settled.second);
     EXPECT_FALSE(GetModuleHandleW(L"VizSorvexProp.dll"));
-    EXPECT_FALSE(FindWindowW(kEditorWindowClass, nullptr) || FindWindowW(TOOLTIPS_CLASSW, nullptr));
 }
 
 TEST(Editor, LeavesAQuitMessageForItsHost) {
