@@ -71,8 +71,24 @@ double Measure(Player& player, SIZE size, const std::wstring& title,
     return ratio;
 }
 
+// The Custom meter has no face of its own, so it is lent one, which lies beside the library meanwhile.
+class LentFace {
+public:
+    LentFace() {
+        CopyFileW((path_.parent_path() / L"../tools" / kName).c_str(), path_.c_str(), FALSE);
+        RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Velmora\\Sorvex\\Settings\\Meter\\Custom\\0", L"Face", REG_SZ,
+                        path_.c_str(), static_cast<DWORD>((path_.native().size() + 1) * sizeof(wchar_t)));
+    }
+    ~LentFace() { DeleteFileW(path_.c_str()); }
+
+private:
+    static constexpr wchar_t kName[] = L"Console.CTF";
+    std::filesystem::path path_ = BuiltLibrary().lexically_normal().replace_filename(kName);
+};
+
 void MeasurePresets(const Track& tune, SIZE size) {
     const ScratchSettings settings;
+    const LentFace face;
     Player player(tune);
     CountAllocationsOf(GetModuleHandleW(L"VizSorvex.dll"));
     std::printf("\n%ld x %ld\nframe ms  copies  allocations\n", size.cx, size.cy);

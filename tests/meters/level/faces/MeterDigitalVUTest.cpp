@@ -1,0 +1,150 @@
+#include "meters/level/faces/MeterDigitalVU.h"
+
+#include <limits>
+
+#include "support/TestFace.h"
+
+namespace sorvex::test {
+namespace {
+
+constexpr Color kLevel = 0xFF7777;
+
+// One channel, with black for all that is unlit. Full scale is level 71, so a segment spans 1.479 levels.
+class DigitalVU : public testing::Test {
+protected:
+    DigitalVU() {
+        settings.SetChannel(ChannelMode::Left);
+        settings.SetBoolValue(Option::ShowFrame, false);
+        settings.SetLightsOutColorAdjustment(0);
+        settings.SetFadeoutTime(0);
+    }
+
+    void Choose(std::initializer_list<int> maskBits) {
+        face.palette.back() = 0;
+        face.SetMaskBits(maskBits);
+        settings.SetFace(folder.Add(Format(L"{}.DVF", face.palette.back()), face));
+    }
+    void Settle(int level) {
+        rig.sound.SetLevels(level, level);
+        rig.Draw(20);
+    }
+
+    FaceFolder folder;
+    TestFace face;
+    MeterRig rig{L"DigitalVU", {}};
+    TDigitalVUMeterProperty& settings = rig.Settings<TDigitalVUMeterProperty>();
+};
+
+TEST_F(DigitalVU, LightsSegmentsAndSeparators) {
+    Choose({});
+    Settle(5);
+    EXPECT_EQ(EntriesIn(kLevel, rig, 0, 6), "...#..");
+    settings.SetDisplayType(SegmentLighting::Cumulative);
+    Settle(5);
+    EXPECT_EQ(EntriesIn(kLevel, rig, 0, 6), "####..");
+    EXPECT_EQ(EntriesIn(kBlack, rig, 96, 6), "....##");
+    EXPECT_EQ(EntriesIn(kBlack, rig, 144, 6), "#...##");
+    Settle(128);
+    EXPECT_EQ(EntriesIn(kBlack, rig, 190, 3), "..#");
+    Choose({2});
+    Settle(128);
+    EXPECT_EQ(EntriesIn(kBlack, rig, 144, 49), std::string(49, '.'));
+    Settle(0);
+    EXPECT_EQ(EntriesIn(kBlack, rig, 0, 193), std::string(193, '#'));
+}
+
+TEST_F(DigitalVU, ADotLeavesAFadingTrail) {
+    Choose({});
+    settings.SetFadeoutTime(4);
+    settings.SetColor(ColorSlot::Level1, kRed);
+    const DigitalVUBar bar(settings, kBlack);
+    TAnimationBmp picture(settings.GetFace());
+    VUBarState state;
+    const std::pair<int, std::array<Color, 5>> frames[] = {
+        {0, {255, 0, 0, 0, 0}},      {3, {255, 255, 255, 255, 0}}, {3, {170, 170, 170, 255, 0}},
+        {1, {85, 255, 255, 255, 0}}, {1, {0, 255, 170, 170, 0}},
+    };
+    for (const auto& [top, expected] : frames) {
+        bar.Paint(picture, state, top);
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(picture.GetPaletteColor(i), expected[i]) << top << ' ' << i;
+    }
+}
+
+TEST_F(DigitalVU, ReadsOutTheLevel) {
+    Choose({11, 13});
+    // Minus, plus and point, then tens, units and tenths.
+    const auto readOut = [&](int level, int first = 144) {
+        Settle(level);
+        return EntriesIn(kLevel, rig, first, 24).insert(17, " ").insert(10, " ").insert(3, " ");
+    };
+    EXPECT_EQ(readOut(0), "... ....... ....... .......");
+    EXPECT_EQ(readOut(2), "#.# ...#... ...#... ...#...");        // -36.1 dBFS
+    EXPECT_EQ(readOut(8), "#.# ##..... .#####. ###.###");        // -15.08
+    EXPECT_EQ(readOut(45), "..# ....... ###.### ###.###");       // -0.08
+    EXPECT_EQ(readOut(64, 229), "### ....... #.###.# ######.");  // +2.98
+    Choose({12, 13});
+    EXPECT_EQ(readOut(64).substr(0, 3), ".##");
+
+    settings.SetDBFSAt0VU(std::numeric_limits<Extended>::quiet_NaN());
+    EXPECT_EQ(readOut(8), "#.# ##..... .#####. ###.###");
+    settings.SetDBFSAt0VU(1e9);
+    EXPECT_EQ(readOut(128), "#.# ##.#.#. ###.### ###.###");  // -40.0
+}
+
+TEST_F(DigitalVU, LightsItsLampsAndPeakSegments) {
+    Choose({});
+    Settle(51);  // +1.0 VU, -7.99 dB
+    EXPECT_EQ(EntriesIn(kWhite, rig, 193, 10), "######....");
+    EXPECT_EQ(EntriesIn(kRed, rig, 193, 10), "......##..");
+    EXPECT_EQ(EntriesIn(kBlack, rig, 208, 14), ".......#######");
+    EXPECT_EQ(rig.At({208, 0}), 0x00FF39U);
+
+    face.palette[208] = 0x123456;
+    Choose({3, 5, 7});
+    settings.SetChannel(ChannelMode::Combined);
+    Settle(51);
+    EXPECT_EQ(rig.At({208, 0}), 0x123456U);
+    EXPECT_EQ(EntriesIn(kYellow, rig, 193, 15), "#...#......#.#.");
+    rig.Draw(6);  // past a second
+    EXPECT_EQ(EntriesIn(kYellow, rig, 206, 2), ".#");
+    rig.sound.Block().state = PlayState::Stopped;
+    rig.Draw();
+    EXPECT_EQ(EntriesIn(kYellow, rig, 193, 15), "...............");
+    Choose({3});
+    rig.Draw();
+    EXPECT_EQ(EntriesIn(kYellow, rig, 193, 15), "#...#......#.#.");
+}
+
+TEST_F(DigitalVU, GivesWayToWhatItsFaceRulesOut) {
+    rig.Click({NameText::ColorPattern, ValueText::Rainbow});
+    EXPECT_EQ(MeterKey(L"DigitalVU").ReadInteger(L"ColorPattern"), 1);
+    Choose({19, 20});
+    EXPECT_EQ(settings.GetDisabledItems().Mask(), 0);
+    EXPECT_EQ(settings.GetDisplayType(), SegmentLighting::Simple);
+
+    Choose({19, 21, 22});
+    EXPECT_EQ(settings.GetDisabledItems().Mask(), 1 + 2 + 8);
+    EXPECT_EQ(settings.GetDisplayType(), SegmentLighting::Cumulative);
+    EXPECT_EQ(settings.GetColorPattern(), DigitalVUColorPattern::Standard);
+    const Menu menu = rig.Meter().BuildContextMenu();
+    EXPECT_FALSE(FindItem(menu, {NameText::ColorPattern, ValueText::Rainbow}).enabled);
+    EXPECT_FALSE(FindItem(menu, {NameText::DisplayType, ValueText::LightingSimple}).enabled);
+}
+
+TEST_F(DigitalVU, SegmentStandsAtThePrintedMarkOfEachBuiltInFace) {
+    SetFrameTheme({{24, 186, 160}});
+    for (const auto& [name, row, mark] :
+         {std::tuple{L"RES:DVU_DEFAULT", 12, 0xC0C0C0U}, {L"RES:DVU_CLASSIC", 38, kBlack}}) {
+        settings.SetFace(name);
+        for (const int level : {32, 36, 45}) {  // -3, -2 and 0 VU
+            Settle(level);
+            int first = 0;
+            while (rig.At({first, 30}) != kLevel) ++first;
+            EXPECT_EQ(rig.At({first + 1, row}), mark) << level;
+            EXPECT_NE(rig.At({first - 2, row}), mark) << level;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace sorvex::test
