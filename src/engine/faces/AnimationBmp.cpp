@@ -20,12 +20,6 @@ IndexedImage LoadFaceBitmap(std::wstring name) {
 
 TAnimationBmp::TAnimationBmp(const std::wstring& name) : name_(name), image_(LoadFaceBitmap(name)) {}
 
-TAnimationBmp::TAnimationBmp(IndexedImage image) : image_(std::move(image)) {}
-
-void TAnimationBmp::FillPaletteColors(int start, int count, Color color) {
-    for (int i = 0; i < count; ++i) SetPaletteColor(start + i, color);
-}
-
 void TAnimationBmp::Render(Bitmap& bitmap) const {
     std::array<Pixel, kPaletteSize> pixels;
     std::ranges::transform(image_.palette, pixels.begin(), ToPixel);
@@ -33,9 +27,9 @@ void TAnimationBmp::Render(Bitmap& bitmap) const {
     std::ranges::transform(image_.indices, bitmap.Pixels().All().begin(), [&](std::uint8_t i) { return pixels[i]; });
 }
 
-void TAnimationBmp::StretchDraw(Canvas& canvas, const Rect& rect, int mode) const {
+void TAnimationBmp::Draw(Canvas& canvas, Point at) const {
     Render(rendered_);
-    canvas.Stretch(rect, rendered_, rendered_.Bounds(), mode);
+    canvas.Copy(at, rendered_, rendered_.Bounds());
 }
 
 }  // namespace sorvex

@@ -16,7 +16,6 @@ class TAnimationBmp {
 public:
     // Throws an Error when the face is missing or cannot be used.
     explicit TAnimationBmp(const std::wstring& name);
-    explicit TAnimationBmp(IndexedImage image);
 
     const std::wstring& Name() const { return name_; }
     Size Extent() const { return image_.size; }
@@ -30,16 +29,15 @@ public:
     void SetPaletteColor(int index, Color color) {
         if (IsEntry(index)) image_.palette[index] = color & kRgbMask;
     }
-    void FillPaletteColors(int start, int count, Color color);
 
-    // A new face has its own colours saved.
-    void SavePalette() { savedPalette_ = image_.palette; }
+    // The colours that the face was loaded with.
     void RestorePalette() { image_.palette = savedPalette_; }
     const Palette& SavedPalette() const { return savedPalette_; }
 
     // Gives the bitmap the face's size and its pixels in the present colours.
     void Render(Bitmap& bitmap) const;
-    void StretchDraw(Canvas& canvas, const Rect& rect, int mode = COLORONCOLOR) const;
+    // At its own size, and within the canvas's clip.
+    void Draw(Canvas& canvas, Point at) const;
 
 private:
     static bool IsEntry(int index) { return index >= 0 && index < kPaletteSize; }

@@ -55,7 +55,7 @@ protected:
     // Draws the face in its present colours, and has `overlay` draw on it at the face's own scale.
     void PaintFace(const Channel& channel, std::invocable<const Channel&> auto overlay) {
         if (!ForceResizing || channel.rect.Extent() == face_->Extent()) {
-            face_->StretchDraw(channel.canvas, channel.rect);
+            face_->Draw(channel.canvas, channel.rect.TopLeft());
             return overlay(channel);
         }
         face_->Render(unscaled_);

@@ -103,7 +103,7 @@ TEST(FaceControl, ListsBuiltInFacesFirstAndResolvesNames) {
 
 TEST(FaceControl, SharesAFaceAndGivesEachUserItsOwnColors) {
     const auto first = TFaceControl::AcquireFace(L"RES:SPB_DEFAULT");
-    first->FillPaletteColors(0, 300, kWhite);
+    for (const int entry : {0, 255, 256}) first->SetPaletteColor(entry, kWhite);
     EXPECT_EQ(TFaceControl::AcquireFace(L"RES:SPB_DEFAULT"), first);
     EXPECT_EQ(first->GetPaletteColor(0), kRed);
     EXPECT_EQ(first->GetFaceValue(255), 3);

@@ -121,6 +121,7 @@ TEST_F(SpectrumBar, TakesItsWidthFromBandsAndFace) {
     settings.SetFace(folder.Path() + L"gone.SBF");
     EXPECT_EQ(rig.Draw().Width(), 7);
     settings.SetFace(L"RES:SPB_DEFAULT");
+    settings.SetBoolValue(Option::ShowScale, false);
     const ScopedValue forced(ForceResizing, true);
     rig.Resize({30, 40});
     EXPECT_EQ(Draw(255, 255).substr(0, 7), "#######");

@@ -108,6 +108,7 @@ TEST_F(AnalogPeak, RecolorsTheRolesOfASharedFaceForEachMeter) {
     auto& theirs = dynamic_cast<TAnalogPeakMeterProperty&>(other->GetProperty());
     theirs.SetFace(settings.GetFace());
     theirs.SetColor(ColorSlot::Foreground, kRed);
+    theirs.SetBoolValue(Option::ShowFrame, false);
     other->GetDisplayPosition(0).SetBoundsRect({0, 0, 300, 300});
     settings.SetColor(ColorSlot::Background, 0x100000);
     TSorvexInformation::SetBackgroundColor(0x000010);
