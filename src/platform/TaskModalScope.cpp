@@ -12,14 +12,14 @@ BOOL CALLBACK CollectUsable(HWND window, LPARAM list) {
 
 }  // namespace
 
-TaskModalScope::TaskModalScope() {
+TaskModalScope::TaskModalScope(HWND owner) {
     EnumThreadWindows(GetCurrentThreadId(), CollectUsable, reinterpret_cast<LPARAM>(&disabled_));
+    std::erase(disabled_, GetAncestor(owner, GA_ROOT));
     for (const HWND window : disabled_) EnableWindow(window, FALSE);
 }
 
 TaskModalScope::~TaskModalScope() {
     for (const HWND window : disabled_) EnableWindow(window, TRUE);
-    if (active_) SetActiveWindow(active_);
 }
 
 }  // namespace sorvex

@@ -41,7 +41,7 @@ bool SelectFolder(HWND owner, const std::wstring& title, const std::wstring& roo
                         .lpfn = SelectInitialFolder,
                         .lParam = reinterpret_cast<LPARAM>(folder.c_str())};
 
-    const TaskModalScope modal;
+    const TaskModalScope modal(owner);
     const UniqueItemId chosen(SHBrowseForFolderW(&request));
     if (!chosen || !SHGetPathFromIDListW(chosen.get(), path)) return false;
     folder = path;

@@ -68,7 +68,7 @@ public:
         } layout;
 
         if (appearance_.icon) MessageBeep(appearance_.sound);
-        const TaskModalScope modal;
+        const TaskModalScope modal(owner_);
         const INT_PTR id = DialogBoxIndirectParamW(ThisModule(), &layout.header, GetAncestor(owner_, GA_ROOT),
                                                    Procedure, reinterpret_cast<LPARAM>(this));
         return id >= kFirstButtonId ? static_cast<DialogButton>(id - kFirstButtonId) : DialogButton::Cancel;
