@@ -43,9 +43,9 @@ protected:
 
     // In the centre of the whole picture.
     static Point Middle(PlayButton button) { return {171 + 33 * static_cast<int>(button), 239}; }
-    HRESULT Mouse(UINT id, Point point) {
+    HRESULT Mouse(UINT id, Point point, WPARAM keys = 0) {
         LRESULT result = 0;
-        return player.Effect().OnWindowMessage(id, 0, MAKELPARAM(point.x, point.y), &result);
+        return player.Effect().OnWindowMessage(id, keys, MAKELPARAM(point.x, point.y), &result);
     }
     void Press(PlayButton button, int times = 1) {
         while (times-- > 0) {
@@ -116,6 +116,17 @@ TEST_F(Overlay, AButtonActsOnlyWhenReleasedWhereItWasPressed) {
     Press(Info);
     EXPECT_EQ(SettingsKey().ReadInteger(L"ShowInformation"), 1);
     EXPECT_GT(CountPixels(Picture(), kGreen), 0);
+}
+
+TEST_F(Overlay, StaysOutOfTheWayOfAMeterThatIsDragged) {
+    MeterKey(L"Spectrogram").WriteInteger(L"LimitationSamplingRange", 1);
+    PresetKey(L"user2").WriteString(L"Meters", L"0@Spectrogram@0:0:300:100");
+    player.SelectPreset(player.UserPresetIndex(2));
+    Frame();
+    EXPECT_EQ(Mouse(WM_LBUTTONDOWN, {20, 20}), S_OK);
+    EXPECT_EQ(Mouse(WM_MOUSEMOVE, Middle(Speed), MK_LBUTTON), S_OK);
+    EXPECT_EQ(Mouse(WM_LBUTTONUP, Middle(Speed)), S_OK);
+    EXPECT_EQ(Mouse(WM_MOUSEMOVE, Middle(Speed)), E_FAIL);
 }
 
 TEST_F(Overlay, StepsAndShowsTheRate) {

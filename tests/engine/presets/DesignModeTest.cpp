@@ -127,6 +127,31 @@ TEST_F(Design, LocksRestrainTheMouse) {
     EXPECT_FALSE(FindItem(rig->preset.BuildPresetMenu(), {ValueText::NoResizing}).enabled);
 }
 
+TEST_F(Design, AKindThatKeepsItsWidthMovesByItsSidesAndCorners) {
+    key.WriteString(L"Meters", L"1@SpectrumBar@0:0:100:100@0:200:100:100");
+    rig.emplace();
+    Click({CaptionText::DesignMode});
+    const Rect start = Bounds(L"1");
+    Drag({2, 2}, {7, 9}, MK_SHIFT);
+    EXPECT_EQ(Bounds(L"1"), start.Moved({7, 9}));
+    Drag({30, start.bottom + 7}, {0, 60}, MK_SHIFT);
+    EXPECT_EQ(Bounds(L"1").TopLeft(), (Point{7, 9}));
+    EXPECT_GT(Bounds(L"1").Height(), start.Height());
+}
+
+TEST_F(Design, APlacementIsTriedInDesignModeAndStoredInPlayMode) {
+    Click({NameText::MeterPlacement, ValueText::PlacementAutomatic});
+    EXPECT_EQ(Bounds(L"1"), (Rect{0, 0, 400, 150}));
+    Click({CaptionText::CancelDesign});
+    EXPECT_EQ(Bounds(L"1"), kA);
+
+    Click({NameText::RearrangementType, ValueText::RearrangeStretch});
+    Click({NameText::MeterPlacement, ValueText::PlacementAutomaticColumns});
+    EXPECT_EQ(Bounds(L"2"), (Rect{0, 150, 400, 300}));
+    EXPECT_EQ(key.ReadInteger(L"MeterRearrangementType"), 4);
+    EXPECT_FALSE(FindItem(rig->preset.BuildPresetMenu(), {NameText::RearrangementType}).enabled);
+}
+
 TEST_F(Design, TheMenuSizesAndAlignsTheSelection) {
     EXPECT_FALSE(FindItem(rig->preset.BuildPresetMenu(), {NameText::Align}).enabled);
     Click({ValueText::SelectAll});
