@@ -106,7 +106,7 @@ private:
 };
 
 // The other process of the test below, whose settings it shares.
-TEST(Editor, DISABLED_AnEffectWaitsForMagenta) {
+TEST(SecondProcess, AnEffectWaitsForMagenta) {
     RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
     const RegistryKey shared = RegistryKey::Open(HKEY_CURRENT_USER, CommandLineArguments().back());
     ASSERT_TRUE(shared);
@@ -126,8 +126,8 @@ TEST(Editor, DISABLED_AnEffectWaitsForMagenta) {
 
 TEST(Editor, ApplyChangesThePixelsOfAnEffectInAnotherProcess) {
     NamedEvent drawing = NamedEvent::Create(kEffectIsDrawing);
-    const Process effect(Format(L"\"{}\" --gtest_also_run_disabled_tests --gtest_filter=*WaitsForMagenta {}",
-                                ModulePath(), player::ScratchSettings::PathOfThisProcess()));
+    const Process effect(Format(L"\"{}\" --gtest_filter=*WaitsForMagenta {}", ModulePath(),
+                                player::ScratchSettings::PathOfThisProcess()));
     Await([&] { return drawing.Take(); });
 
     EXPECT_FALSE(RunEditor([&](HWND form) {

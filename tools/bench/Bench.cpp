@@ -9,6 +9,7 @@
 
 #include "AllocationCounter.h"
 #include "player/AllKindsPage.h"
+#include "player/LentFace.h"
 #include "player/Player.h"
 #include "player/Settings.h"
 #include "player/Usage.h"
@@ -71,21 +72,6 @@ double Measure(Player& player, SIZE size, const std::wstring& title,
     return ratio;
 }
 
-// The Custom meter has no face of its own, so it is lent one, which lies beside the library meanwhile.
-class LentFace {
-public:
-    LentFace() {
-        CopyFileW((path_.parent_path() / L"../tools" / kName).c_str(), path_.c_str(), FALSE);
-        RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Velmora\\Sorvex\\Settings\\Meter\\Custom\\0", L"Face", REG_SZ,
-                        path_.c_str(), static_cast<DWORD>((path_.native().size() + 1) * sizeof(wchar_t)));
-    }
-    ~LentFace() { DeleteFileW(path_.c_str()); }
-
-private:
-    static constexpr wchar_t kName[] = L"Console.CTF";
-    std::filesystem::path path_ = BuiltLibrary().lexically_normal().replace_filename(kName);
-};
-
 void MeasurePresets(const Track& tune, SIZE size) {
     const ScratchSettings settings;
     const LentFace face;
@@ -117,6 +103,7 @@ void MeasurePresets(const Track& tune, SIZE size) {
 
 void MeasureStartUp(const Track& tune) {
     const ScratchSettings settings;
+    const LentFace face;
     StoreAllKindsPage(PageStyle::Opaque);
     Surface screen(kFullHd.cx, kFullHd.cy);
     Track track = tune;

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "player/AllKindsPage.h"
+#include "player/LentFace.h"
 #include "player/Player.h"
 #include "player/Settings.h"
 #include "player/Usage.h"
@@ -146,6 +147,7 @@ bool StaysLevel(const char* what, int count, auto work) {
 
 bool Run(int frames) {
     const ScratchSettings settings;
+    const LentFace face;
     StoreAllKindsPage(PageStyle::Translucent);
     StoreSetting(L"Info", L"Format", L"%T", REG_MULTI_SZ);
     const Track tune = MakeBuiltInTune();

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "player/AllKindsPage.h"
+#include "player/LentFace.h"
 #include "player/Player.h"
 #include "player/Settings.h"
 
@@ -55,6 +56,7 @@ bool IsRegistered() {
 bool Run(const std::filesystem::path& folder) {
     Checks checks;
     const ScratchSettings settings;
+    const LentFace face;
     std::filesystem::create_directories(folder);
     const Track tune = MakeBuiltInTune();
     for (int preset = 0; preset < kPresetCount; ++preset) {
