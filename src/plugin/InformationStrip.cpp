@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/information/StripLayout.h"
 #include "engine/meter/CustomMeter.h"
 #include "foundation/FrameRateInfo.h"
 
@@ -31,27 +32,14 @@ void InformationStrip::Draw(Canvas& target) {
 }
 
 void InformationStrip::Rebuild(int width) {
-    constexpr int kPadding = 2;
     const std::wstring& format = settings_.GetFormat();
-    const bool framed = settings_.GetBoolValue(Option::ShowFrame);
-    const Color background = settings_.GetColor(ColorSlot::Background);
     if (format != manager_.GetFormat()) manager_ = TInformationManager(format);
     theme_ = GetFrameTheme();
     countdownMs_ = 0;
 
     // The strip is as high as the format has lines, whatever text they give.
-    bitmap_.SetFont(settings_.GetFont());
-    const int lines = bitmap_.TextBounds({}, format.empty() ? L" " : format, 0).Height();
-    const int height = lines + 2 * (kPadding + (framed ? FrameInset() : 0));
-    bitmap_.SetSize({width, std::min(height, kLargestMeterExtent)});
-    bitmap_.FillRect(bitmap_.Bounds(), background);
-
-    const Rect client =
-        framed ? DrawFrame(bitmap_, bitmap_.Bounds(), background, FrameOption::Roomy) : bitmap_.Bounds();
-    const int indent = bitmap_.TextExtent(L"W").width / 2;
-    textRect_ = {client.left + indent, client.top + kPadding, client.right - indent, client.bottom - kPadding};
-    bitmap_.SetTextColor(settings_.GetColor(ColorSlot::Foreground));
-    bitmap_.SetBrushColor(background);
+    bitmap_.SetSize({width, std::min(MeasureStrip(bitmap_, settings_, format), kLargestMeterExtent)});
+    textRect_ = PaintEmptyStrip(bitmap_, settings_, bitmap_.Bounds());
 }
 
 void InformationStrip::RefreshText() {

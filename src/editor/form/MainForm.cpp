@@ -150,13 +150,12 @@ void TfrmSORVEXPropV3::PropertyChanged(TCustomProperty& sender) {
 }
 
 void TfrmSORVEXPropV3::ApplyChanges() {
-    treePane_.EndEdit();
+    // A label or a box that commits when it is left does so now.
+    ok_.Focus();
     tree_.ApplyChanges();
 }
 
 void TfrmSORVEXPropV3::Accept() {
-    // A box that commits when it is left must do so first.
-    ok_.Focus();
     ApplyChanges();
     EndModal(ui::ModalResult::Ok);
 }
@@ -225,6 +224,8 @@ void TfrmSORVEXPropV3::Answer(const WindowMessage& request) {
                                : tree_.FindByPropertyID(PropertyIdOf(request));
     if (!node) return;
     treePane_.EndEdit();
+    // The control that has the focus may go with the page.
+    if (page_.HasFocus()) treePane_.FocusTree();
     byAddress ? tree_.SelectAlone(*node) : tree_.Select(*node);
     treePane_.FollowSelection();
 }

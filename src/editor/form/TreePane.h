@@ -19,6 +19,7 @@ public:
     // Shows the tree as it now is, and raises both events.
     void FollowSelection();
     void ToggleMultiSelect();
+    void FocusTree() { view_.Focus(); }
     void EndEdit() { view_.EndEdit(); }
 
     // Other objects are checked, or their values were replaced.

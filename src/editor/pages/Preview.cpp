@@ -1,6 +1,8 @@
 #include "editor/pages/Preview.h"
 
-#include "engine/drawing/Frame.h"
+#include <cstring>
+
+#include "engine/information/StripLayout.h"
 #include "engine/presets/PresetProperty.h"
 #include "platform/Module.h"
 
@@ -52,24 +54,14 @@ TfrPreviewInfo::TfrPreviewInfo(ui::Window& parent, TInformationProperty& setting
 }
 
 void TfrPreviewInfo::Compose(Bitmap& picture) {
-    constexpr int kPadding = 2;
     if (information_.GetFormat() != settings_.GetFormat()) information_ = TInformationManager(settings_.GetFormat());
-    const std::wstring text = settings_.GetFormat().empty() ? L" " : information_.GetPageText();
-    const UINT flags = settings_.GetAlignmentFlag() | DT_NOPREFIX;
-    const bool framed = settings_.GetBoolValue(Option::ShowFrame);
-    const Color background = settings_.GetColor(ColorSlot::Background);
-
-    picture.SetFont({settings_.GetFontName(), settings_.GetFontSize(), settings_.GetFontStyle()});
-    const int height = picture.TextBounds({}, text, flags).Height() + 2 * (kPadding + (framed ? FrameInset() : 0));
+    const std::wstring text = information_.GetPageText();
+    const int height = MeasureStrip(picture, settings_, text);
     const int top = settings_.GetPlacement() == StripPlacement::Top ? 0 : picture.Height() - height;
-    Rect strip = Rect::At({0, top}, {picture.Width(), height});
 
     picture.FillRect(picture.Bounds(), kBlack);
-    picture.FillRect(strip, background);
-    if (framed) strip = DrawFrame(picture, strip, background, FrameOption::Roomy);
-    picture.SetBrushColor(background);
-    picture.SetTextColor(settings_.GetColor(ColorSlot::Foreground));
-    picture.TextIn(ui::Narrowed(strip, picture.TextExtent(L"W").width / 2, kPadding), text, flags);
+    const Rect textRect = PaintEmptyStrip(picture, settings_, Rect::At({0, top}, {picture.Width(), height}));
+    picture.TextIn(textRect, text, settings_.GetAlignmentFlag() | DT_NOPREFIX);
 }
 
 }  // namespace sorvex
