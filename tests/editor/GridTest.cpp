@@ -183,6 +183,25 @@ TEST_F(InplaceEditor, ChoicesWriteOnlyWhenChosen) {
     EXPECT_EQ(TakeWritten(), Strings{L"picked"});
 }
 
+TEST_F(InplaceEditor, AFailingHandlerIsReportedAndEditingGoesOn) {
+    static std::wstring shown;
+    SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR timer, DWORD) {
+        const HWND box = FindWindowW(L"#32770", nullptr);
+        if (!IsWindowVisible(box)) return;
+        KillTimer(nullptr, timer);
+        shown = TextOf(ShownControls(box, L"Static").back());
+        EndDialog(box, IDOK);
+    });
+    TValueInfo& row = Edit(TEditControlData{});
+    AfterChange(row, [](TValueInfo& changed) {
+        if (changed.Value() == L"a") throw Error(L"refused");
+    });
+    MakeComposite({&row});
+    Type(GetFocus(), L"ab");
+    EXPECT_EQ(shown, L"refused");
+    EXPECT_EQ(TakeWritten(), (Strings{L"a", L"ab"}));
+}
+
 TEST_F(InplaceEditor, FollowsItsRowAndLeavesWithIt) {
     TValueInfo& above = grid_.Rows().AddHeader(L"above");
     TValueInfo& row = Edit(TEditControlData{}, L"text");
