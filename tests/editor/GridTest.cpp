@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "Driving.h"
-#include "editor/controllers/PropertyController.h"
 #include "editor/grid/ColorList.h"
 #include "editor/grid/GridSetting.h"
 #include "editor/grid/NumericalEdit.h"
@@ -25,14 +24,13 @@ TEST(RowValue, ComparesByValueAndKeepsNothingApartFromZero) {
     EXPECT_TRUE(ReverseVariant({}, 1, 10).IsEmpty());
 }
 
-TEST(Rows, TellTheirHandlersOfChangesButNotDuringARefreshOrWithinAComposite) {
+TEST(Rows, TellTheirHandlersOfChangesButNotDuringARefresh) {
     TValueInfoList rows;
     TValueInfo& first = rows.AddValueInfo(L"first", TYesNoControlData{}, true);
     TValueInfo& second = rows.AddValueInfo(L"second", TUpDownControlData{});
     std::string log;
-    first.OnChange = [&](TValueInfo&) { log += '1', second.SetValue(7); };
+    first.OnChange = [&](TValueInfo&) { log += '1', second.ShowValue(7); };
     second.OnChange = [&](TValueInfo&) { log += '2'; };
-    MakeComposite({&first, &second});
 
     first.SetValue(true);
     second.SetValue(0);

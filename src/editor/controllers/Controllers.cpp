@@ -7,10 +7,10 @@ namespace sorvex {
 namespace {
 
 constexpr ControllerList (*kSubjects[])() = {
-    AboutControllers,
-    ColorControllers,
-    FrameControllers,
-    OptionControllers,
+    AboutControllers,  BarControllers,     ColorControllers,  CustomMeterControllers, FaceControllers,
+    FrameControllers,  GlobalControllers,  GraphControllers,  LyricsControllers,      MeterControllers,
+    OptionControllers, PictureControllers, PresetControllers, ScaleControllers,       ScopeControllers,
+    ShapeControllers,  TextControllers,
 };
 
 const ControllerList& AllControllers() {

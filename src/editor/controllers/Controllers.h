@@ -9,9 +9,22 @@ namespace sorvex {
 
 // The controllers of one subject each. Controllers.cpp lists them.
 ControllerList AboutControllers();
+ControllerList BarControllers();
 ControllerList ColorControllers();
+ControllerList CustomMeterControllers();
+ControllerList FaceControllers();
 ControllerList FrameControllers();
+ControllerList GlobalControllers();
+ControllerList GraphControllers();
+ControllerList LyricsControllers();
+ControllerList MeterControllers();
 ControllerList OptionControllers();
+ControllerList PictureControllers();
+ControllerList PresetControllers();
+ControllerList ScaleControllers();
+ControllerList ScopeControllers();
+ControllerList ShapeControllers();
+ControllerList TextControllers();
 
 // Those that accept the selection, in ascending order.
 std::vector<const TCustomPropertyController*> ControllersFor(Selection objects);

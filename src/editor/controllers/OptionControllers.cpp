@@ -1,7 +1,7 @@
 // The on/off options that settings classes share.
 
+#include "editor/controllers/CommonRows.h"
 #include "editor/controllers/Controllers.h"
-#include "engine/presets/PresetProperty.h"
 #include "foundation/Library.h"
 #include "foundation/settings/Options.h"
 
@@ -26,39 +26,20 @@ bool HasSharedOptions(Selection objects) {
     return !SharedOptions(Options(objects), ExtraSettingsVisible || objects.size() == 1).empty();
 }
 
-// Other settings can switch these options, or rule them out.
-TValueInfo::Handler FollowOption(const Options& objects, Option option) {
-    if (option != Option::ShowScale && option != Option::ShowFrame && option != Option::ChangeBG2PBG) return {};
-    return [objects, option](TValueInfo& row) {
-        if (option == Option::ShowFrame) row.SetEnabled(!objects.AnyDisables(DisabledItem::ShowFrame));
-        if (option == Option::ChangeBG2PBG) row.SetEnabled(!objects.AnyDisables(DisabledItem::ChangeBG2PBG));
-        row.SetValue(objects.Merge(&IPropBooleanProperties::GetBoolValue, option));
-    };
-}
-
-void AddOptionRows(const Options& objects, TValueInfoList& rows) {
+// Other settings can switch some of the options, or rule them out.
+void AddOptionRows(const Options& objects, TValueInfoList& grid) {
     for (const Option option : SharedOptions(objects, ExtraSettingsVisible)) {
-        TValueInfo& row =
-            AddSettingRow(rows, GetOptionInfo(option).caption, TYesNoControlData{}, objects,
-                          &IPropBooleanProperties::GetBoolValue, &IPropBooleanProperties::SetBoolValue, option);
-        row.OnRefresh = FollowOption(objects, option);
-        RefreshAfterChange(row, rows);
+        Row row(GetOptionInfo(option).caption, YesNo{}, FIELD(IPropBooleanProperties, BoolValue, option));
+        if (option == Option::ShowFrame) row.EnabledWhen(Allows(DisabledItem::ShowFrame));
+        if (option == Option::ChangeBG2PBG) row.EnabledWhen(Allows(DisabledItem::ChangeBG2PBG));
+        row.Reloaded().AddTo(grid, objects);
     }
-}
-
-void AddForceResizingRow(const Selected<IPropForceResizing>& objects, TValueInfoList& rows) {
-    AddSettingRow(rows, NameText::ForceResizing, TYesNoControlData{}, objects, &IPropForceResizing::GetForceResizing,
-                  &IPropForceResizing::SetForceResizing)
-        .SetVisible(ExtraSettingsVisible);
 }
 
 }  // namespace
 
 ControllerList OptionControllers() {
-    return {
-        RowController<IPropBooleanProperties>(700, AddOptionRows, HasSharedOptions),
-        RowController<IPropForceResizing>(710, AddForceResizingRow),
-    };
+    return {RowController<IPropBooleanProperties>(700, AddOptionRows, HasSharedOptions)};
 }
 
 }  // namespace sorvex

@@ -8,26 +8,23 @@ bool WhenExtended(Selection) {
     return ExtraSettingsVisible;
 }
 
+bool WhenDebugging(Selection) {
+    return DebugMode;
+}
+
+Gate Allows(DisabledItem item) {
+    return [item](Selection objects) {
+        return std::ranges::none_of(Selected<IPropDisabledItems>(objects), [item](const IPropDisabledItems& object) {
+            return object.GetDisabledItems().Has(item);
+        });
+    };
+}
+
 void AfterChange(TValueInfo& row, TValueInfo::Handler step) {
     row.OnChange = [before = std::move(row.OnChange), step = std::move(step)](TValueInfo& changed) {
         if (before) before(changed);
         step(changed);
     };
-}
-
-void RefreshAfterChange(TValueInfo& row, TValueInfoList& rows) {
-    AfterChange(row, [&rows](TValueInfo&) { rows.RefreshGrid(); });
-}
-
-void MakeComposite(const std::vector<TValueInfo*>& rows) {
-    const auto inChange = std::make_shared<bool>(false);
-    for (TValueInfo* row : rows) {
-        row->OnChange = [inChange, handler = std::move(row->OnChange)](TValueInfo& changed) {
-            if (*inChange || !handler) return;
-            const ScopedValue changing(*inChange, true);
-            handler(changed);
-        };
-    }
 }
 
 }  // namespace sorvex

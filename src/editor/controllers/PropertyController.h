@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <memory>
-#include <type_traits>
 #include <vector>
 
 #include "editor/controllers/Selected.h"
@@ -14,7 +13,7 @@
 
 namespace sorvex {
 
-// A further condition for a controller. It is asked only about selections that have the controller's aspect.
+// A condition for a controller or a row. It is asked only about selections that have the controller's aspect.
 using Gate = std::function<bool(Selection)>;
 
 struct TCustomPropertyController {
@@ -26,8 +25,11 @@ struct TCustomPropertyController {
 
 using ControllerList = std::vector<TCustomPropertyController>;
 
-// The gate of what is listed only among the extended settings.
+// The gates of what is listed only among the extended settings, and only in debug mode.
 bool WhenExtended(Selection);
+bool WhenDebugging(Selection);
+// Whether the present state of no object rules the item out.
+Gate Allows(DisabledItem item);
 
 // A controller of the aspect A, with nothing to show yet.
 template <class A>
@@ -56,23 +58,7 @@ TCustomPropertyController WithFrame(TCustomPropertyController controller) {
     return controller;
 }
 
-// A row that shows what `get` gives and hands each change to `set`, in the type that `get` has.
-// Leading arguments of both, such as an index, come last.
-template <class A, class Get>
-TValueInfo& AddSettingRow(TValueInfoList& rows, RowCaption caption, TControlData data, const Selected<A>& objects,
-                          Get get, auto set, auto... arguments) {
-    using T = std::remove_cvref_t<std::invoke_result_t<Get, A&, decltype(arguments)...>>;
-    TValueInfo& row = rows.AddValueInfo(std::move(caption), std::move(data), objects.Merge(get, arguments...));
-    row.OnChange = [=](TValueInfo& changed) { objects.Apply(set, arguments..., changed.Value().template As<T>()); };
-    return row;
-}
-
 // Adds a step to what a change of the row does already.
 void AfterChange(TValueInfo& row, TValueInfo::Handler step);
-void RefreshAfterChange(TValueInfo& row, TValueInfoList& rows);
-
-// Makes a composite of rows whose handlers are set: while one of them is handled, a change of any of them keeps
-// its value but writes nothing.
-void MakeComposite(const std::vector<TValueInfo*>& rows);
 
 }  // namespace sorvex

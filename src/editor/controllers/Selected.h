@@ -22,9 +22,11 @@ public:
         return !objects.empty() && std::ranges::all_of(objects, [](Aspect* o) { return dynamic_cast<A*>(o); });
     }
 
-    explicit Selected(Selection objects) {
+    explicit Selected(Selection objects) : objects_(objects.begin(), objects.end()) {
         for (Aspect* object : objects) aspects_.push_back(dynamic_cast<A&>(*object));
     }
+
+    operator Selection() const { return objects_; }
 
     // The elements convert to A&.
     auto begin() const { return aspects_.begin(); }
@@ -44,15 +46,8 @@ public:
         for (A& object : aspects_) std::invoke(set, object, arguments...);
     }
 
-    // Whether the present state of any object rules the item out.
-    bool AnyDisables(DisabledItem item) const {
-        return std::ranges::any_of(aspects_, [item](const A& object) {
-            const auto* items = dynamic_cast<const IPropDisabledItems*>(&object);
-            return items && items->GetDisabledItems().Has(item);
-        });
-    }
-
 private:
+    std::vector<Aspect*> objects_;
     std::vector<std::reference_wrapper<A>> aspects_;
 };
 

@@ -1,6 +1,10 @@
 #include "engine/shell/Folders.h"
 
+#include <cderr.h>
+#include <commdlg.h>
 #include <shlobj.h>
+
+#include <algorithm>
 
 #include "platform/Handles.h"
 #include "platform/TaskModalScope.h"
@@ -46,6 +50,31 @@ bool SelectFolder(HWND owner, const std::wstring& title, const std::wstring& roo
     if (!chosen || !SHGetPathFromIDListW(chosen.get(), path)) return false;
     folder = path;
     return true;
+}
+
+bool SelectFile(HWND owner, const std::wstring& title, std::wstring filter, std::wstring& path) {
+    constexpr DWORD kCapacity = 32768;
+    std::ranges::replace(filter += L'|', L'|', L'\0');
+    std::wstring name = path.substr(0, kCapacity - 1);
+    name.resize(kCapacity);
+    OPENFILENAMEW request{.lStructSize = sizeof request,
+                          .hwndOwner = owner,
+                          .lpstrFilter = filter.c_str(),
+                          .lpstrFile = name.data(),
+                          .nMaxFile = kCapacity,
+                          .lpstrTitle = title.c_str(),
+                          .Flags = OFN_HIDEREADONLY | OFN_NOCHANGEDIR};
+
+    const TaskModalScope modal(owner);
+    bool chosen = GetOpenFileNameW(&request);
+    // It refuses to open on a text that is no file name, such as a folder with its backslash.
+    if (!chosen && CommDlgExtendedError() == FNERR_INVALIDFILENAME) {
+        name.front() = L'\0';
+        request.lpstrInitialDir = path.c_str();
+        chosen = GetOpenFileNameW(&request);
+    }
+    if (chosen) path = name.c_str();
+    return chosen;
 }
 
 }  // namespace sorvex

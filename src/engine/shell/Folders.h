@@ -13,4 +13,8 @@ std::wstring UserDataFolder();
 // Only when the user confirms a folder of the file system is `folder` changed and the result true.
 bool SelectFolder(HWND owner, const std::wstring& title, const std::wstring& root, std::wstring& folder);
 
+// The dialog for opening a file, starting at `path`, which only a confirmed choice changes.
+// The filter is "caption|patterns|caption|patterns".
+bool SelectFile(HWND owner, const std::wstring& title, std::wstring filter, std::wstring& path);
+
 }  // namespace sorvex
