@@ -15,6 +15,10 @@ protected:
     ~IMediaInformationListener() = default;
 };
 
+// What the editor's previews pretend to play. The Lyrics meter shows its sample for it.
+inline constexpr wchar_t kDemoTitle[] = L"HollowMarquee";
+inline constexpr wchar_t kDemoSourceUrl[] = L"@SORVEX";
+
 // What is playing.
 class TMediaInformation {
 public:

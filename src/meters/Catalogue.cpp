@@ -23,6 +23,7 @@
 #include "meters/other/balance/MeterSpectrumBalance.h"
 #include "meters/other/bar/MeterFlexibleBar.h"
 #include "meters/other/custom/MeterCustom.h"
+#include "meters/other/lyrics/MeterLyrics.h"
 #include "meters/other/picture/MeterPicture.h"
 #include "meters/other/scales/MeterTimeScale.h"
 #include "meters/other/scales/MeterVUBalance.h"
@@ -72,6 +73,7 @@ constexpr MeterKind kKinds[] = {
     Kind<TMeterTimeScale>(180, CaptionText::TimeScale, L"ICON_TIMESCALE", kUserPresetsOnly),
     Kind<TMeterFlexibleBar>(200, CaptionText::FlexibleBar, L"ICON_FLEXIBLEBAR", kUserPresetsOnly),
     Kind<TMeterCustom>(300, CaptionText::Custom, L"ICON_CUSTOM", kFaceSized),
+    Kind<TMeterLyrics>(310, CaptionText::Lyrics, L"ICON_LYRICS", kResizable),
     Kind<TMeterPicture>(400, CaptionText::Picture, L"ICON_PICTURE", kUserPresetsOnly),
     Kind<TMeterInfo>(500, CaptionText::Info, L"ICON_INFO", kUserPresetsOnly),
     Kind<TMeterOtherEffect>(900, CaptionText::OtherEffect, L"ICON_OTHEREFFECT", kUserPresetsOnly),

@@ -5,6 +5,7 @@
 #include <shellapi.h>
 
 #include "platform/Handles.h"
+#include "platform/Scope.h"
 
 namespace sorvex {
 namespace {
@@ -92,6 +93,14 @@ void WriteFileBytes(const std::wstring& path, std::string_view bytes) {
     if (!WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr)) {
         ThrowSystemError(path);
     }
+}
+
+void ReplaceFileBytes(const std::wstring& path, std::string_view bytes) {
+    CreateDirectoryW(std::wstring(FolderOf(path)).c_str(), nullptr);
+    const std::wstring temporary = path + L'.' + std::to_wstring(GetCurrentThreadId());
+    const ScopeExit tidy([&] { DeleteFileW(temporary.c_str()); });
+    WriteFileBytes(temporary, bytes);
+    if (!MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) ThrowSystemError(path);
 }
 
 void ShellOpen(const std::wstring& target, const std::wstring& parameters) {

@@ -38,6 +38,8 @@ std::wstring ExpandLongFileName(const std::wstring& path);
 // Both throw an Error on failure. A file above `maxSize` is a failure.
 std::string ReadFileBytes(const std::wstring& path, std::size_t maxSize = std::size_t{64} << 20);
 void WriteFileBytes(const std::wstring& path, std::string_view bytes);
+// Leaves the old file or the whole new one, whatever happens, and creates its folder. Throws an Error on failure.
+void ReplaceFileBytes(const std::wstring& path, std::string_view bytes);
 
 // Opens a program, document or address as a double click would. Throws an Error when that fails.
 void ShellOpen(const std::wstring& target, const std::wstring& parameters = {});

@@ -51,8 +51,7 @@ TfrmSORVEXPropV3::TfrmSORVEXPropV3(HWND owner, HMODULE host)
       cancel_(*this, TSTR::Caption(CaptionText::Cancel)),
       apply_(*this, TSTR::Caption(CaptionText::Apply)),
       help_(*this, TSTR::Caption(CaptionText::Help)) {
-    // The Lyrics meter knows this title and source, and shows its sample for them.
-    TMediaInformation::SetMediaInfo(2, 96000, L"HollowMarquee", {}, L"@SORVEX");
+    TMediaInformation::SetMediaInfo(2, 96000, kDemoTitle, {}, kDemoSourceUrl);
     SetText(TVersionInfomation::GetProductName());
     SetIcon(host, L"MAINICON");
     SetMinimumSize(Scaled({500, 400}));

@@ -163,6 +163,18 @@ Menu TCustomMeter::BuildContextMenu() {
     return menu;
 }
 
+void TCustomMeter::ShowContextMenu(Point screenPoint) {
+    const Lifetime open;
+    openMenu_ = open.Watch();
+    BuildContextMenu().Popup(screenPoint, menuLifetime_.Watch());
+}
+
+void TCustomMeter::DismissContextMenu() {
+    if (openMenu_.expired()) return;
+    menuLifetime_.Renew();
+    EndMenu();
+}
+
 Handling TCustomMeter::HandleMessage(WindowMessage& message) {
     if (!PositionAt(message)) return Handling::PassedOn;
     message.result = -1;

@@ -75,7 +75,7 @@ public:
 
     Menu BuildContextMenu();
     // The meter may be gone when this returns.
-    void ShowContextMenu(Point screenPoint) { BuildContextMenu().Popup(screenPoint, Watch()); }
+    void ShowContextMenu(Point screenPoint);
 
     // The base takes a mouse or cursor message over one of its positions, and sets the result to -1 to say that
     // it did nothing with it.
@@ -129,6 +129,8 @@ protected:
     void SetMouseCapture();
     void ReleaseMouseCapture();
 
+    // Closes this meter's menu if it is open, and drops a click that is on its way.
+    void DismissContextMenu();
     // For code that runs after a menu or a dialog.
     Lifetime::Watcher Watch() const { return lifetime_.Watch(); }
 
@@ -163,6 +165,8 @@ private:
     bool resized_ = false;
     bool positionsChanged_ = false;
     Lifetime lifetime_;
+    Lifetime menuLifetime_;
+    Lifetime::Watcher openMenu_;
 };
 
 }  // namespace sorvex
