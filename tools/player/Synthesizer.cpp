@@ -12,6 +12,17 @@ namespace {
 constexpr int kRate = 44100;
 constexpr double kBeat = 0.5;
 
+// A line to each bar.
+constexpr wchar_t kLyrics[] =
+    L"[00:00.00]Four [00:00.50]chords [00:01.00]and a [00:01.25]needle[00:01.90]\n"
+    L"[00:02.00]Leaning [00:02.75]into the [00:03.25]red[00:03.90]\n"
+    L"[00:04.00]Every [00:04.50]beat is a [00:05.25]ladder[00:05.90]\n"
+    L"[00:06.00]Of [00:06.25]little lights [00:07.00]overhead[00:07.90]\n"
+    L"[00:08.00]Left and right, we go round again\n"
+    L"[00:10.00]Hold the [00:10.50]peak, [00:11.00]let it [00:11.50]fall[00:11.90]\n"
+    L"[00:12.00]Four [00:12.50]chords [00:13.00]and a [00:13.25]needle[00:13.90]\n"
+    L"[00:14.00]Drawing [00:14.50]waves [00:15.00]on the [00:15.25]wall[00:15.90]\n";
+
 // A table is many times faster than the C runtime's sine, and the tune is made at every start.
 double Sine(double turns) {
     constexpr int kSize = 1 << 14;
@@ -95,8 +106,9 @@ Track MakeBuiltInTune() {
         for (int i = 0; eighth % 8 == 0 && i < 3; ++i)
             mixer.AddNote(at, {0.13, 0.15 + 0.35 * i, 0.5, 2}, kChords[bar][i], 4);
     }
-    return {
-        .name = L"Four Chords and a Needle", .itemInfo = {{L"Author", L"The Stand-ins"}}, .samples = mixer.Samples()};
+    return {.name = L"Four Chords and a Needle",
+            .itemInfo = {{L"Author", L"The Stand-ins"}, {L"WM/Lyrics", kLyrics}},
+            .samples = mixer.Samples()};
 }
 
 Track MakeTone(double hertz, double leftAmplitude, double rightAmplitude, double seconds) {
