@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Driving.h"
+#include "editor/controllers/PropertyController.h"
 #include "editor/grid/ColorList.h"
 #include "editor/grid/GridSetting.h"
 #include "editor/grid/NumericalEdit.h"
@@ -194,7 +195,6 @@ TEST_F(InplaceEditor, AFailingHandlerIsReportedAndEditingGoesOn) {
     AfterChange(row, [](TValueInfo& changed) {
         if (changed.Value() == L"a") throw Error(L"refused");
     });
-    MakeComposite({&row});
     Type(GetFocus(), L"ab");
     EXPECT_EQ(shown, L"refused");
     EXPECT_EQ(TakeWritten(), (Strings{L"a", L"ab"}));

@@ -3,6 +3,12 @@
 #include "foundation/Colors.h"
 
 namespace sorvex {
+
+RowCaption::RowCaption(std::wstring text) : text(std::move(text)) {}
+RowCaption::RowCaption(const wchar_t* text) : text(text) {}
+RowCaption::RowCaption(NameText entry) : text(TSTR::Name(entry)) {}
+RowCaption::RowCaption(CaptionText entry) : text(TSTR::Caption(entry)) {}
+
 namespace {
 
 std::wstring TextAtEnd(const auto& range, const Variant& value) {

@@ -17,10 +17,11 @@ class TValueInfoList;
 
 // A row's caption, by its text or its entry in a table.
 struct RowCaption {
-    RowCaption(std::wstring text) : text(std::move(text)) {}
-    RowCaption(const wchar_t* text) : text(text) {}
-    RowCaption(NameText entry) : text(TSTR::Name(entry)) {}
-    RowCaption(CaptionText entry) : text(TSTR::Caption(entry)) {}
+    // Out of line: inlined into long initialiser lists, GCC 12 mistakes the string copies for overruns.
+    RowCaption(std::wstring text);
+    RowCaption(const wchar_t* text);
+    RowCaption(NameText entry);
+    RowCaption(CaptionText entry);
 
     std::wstring text;
 };
