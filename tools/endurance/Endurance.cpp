@@ -26,6 +26,10 @@ constexpr int kScenesPerPreset = 2;
 // Heaps and the system's caches wander by this much without any leak.
 constexpr std::int64_t kHeapTolerance = 96 << 10;
 constexpr std::int64_t kCommitTolerance = 8 << 20;
+// What each load and unload of both libraries leaves behind of the statically linked C++ runtime: the threading
+// library makes its static mutexes on first use and never frees them (x64: 21 of 24 bytes in a library that
+// does nothing, a few more in ours). A library without that runtime, loaded as often, leaves nothing.
+constexpr std::int64_t kRuntimeBytesPerLoad = 1280;
 
 // One effect, put through every preset with something changing every few frames.
 class Workout {
@@ -118,8 +122,9 @@ void LoadBothLibraries(const Track& tune) {
         throw std::runtime_error("a library failed");
 }
 
-// Does the work a few times to fill the system's caches, then `count` times more. Tells whether nothing grew.
-bool StaysLevel(const char* what, int count, auto work) {
+// Does the work a few times to fill the system's caches, then `count` times more. Tells whether nothing grew
+// beyond what each repetition may leave.
+bool StaysLevel(const char* what, int count, auto work, std::int64_t heapBytesEach = 0) {
     constexpr int kWarmUps = 3;
     for (int i = 0; i < kWarmUps; ++i) work();
     const Usage before = Usage::Now();
@@ -135,7 +140,7 @@ bool StaysLevel(const char* what, int count, auto work) {
                        after.committedBytes - before.committedBytes};
     const bool level =
         std::max({growth.gdiObjects, growth.handles, growth.threads, growth.tlsSlots, growth.windows}) <= 0 &&
-        growth.heapBytes <= kHeapTolerance && growth.committedBytes <= kCommitTolerance;
+        growth.heapBytes <= kHeapTolerance + count * heapBytesEach && growth.committedBytes <= kCommitTolerance;
     std::printf(
         "%s, %d times: GDI objects %+d, handles %+d, threads %+d, TLS slots %+d, windows %+d, heap %+lld bytes, "
         "committed %+lld KB: "
@@ -158,8 +163,9 @@ bool Run(int frames) {
         const std::string round = "a round of " + std::to_string(workout.FramesPerRound()) + " frames";
         level = StaysLevel(round.c_str(), frames / workout.FramesPerRound() + 1, [&] { workout.RunRound(); });
     }
-    return StaysLevel("loading and unloading both libraries", std::max(frames / 1000, 5),
-                      [&] { LoadBothLibraries(tune); }) &&
+    return StaysLevel(
+               "loading and unloading both libraries", std::max(frames / 1000, 5), [&] { LoadBothLibraries(tune); },
+               kRuntimeBytesPerLoad) &&
            level;
 }
 
