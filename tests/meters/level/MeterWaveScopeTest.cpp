@@ -95,5 +95,28 @@ TEST_F(WaveScope, ScaleMirrorsItsLabelsAndDropsCrowdedTimeLines) {
     EXPECT_EQ(timeLines(35), 18);
 }
 
+// Each click stores at once; a step item is refused at the end it steps toward.
+TEST_F(WaveScope, MenuChoicesAreStored) {
+    rig.Click({NameText::OperatingMode, ValueText::Roll});
+    rig.Click({NameText::Sharpness, ValueText::Strongest});
+    EXPECT_ANY_THROW(rig.Click({NameText::Sharpness, ValueText::StepStronger}));
+    rig.Click({NameText::Sharpness, ValueText::StepWeaker});
+    rig.Click({NameText::Emphasis, ValueText::StepStronger});
+    rig.Click({NameText::FontSize, ValueText::FontLarge});
+    for (const NameText option : {NameText::ChangeBG2PBG, NameText::ShowScale, NameText::ShowGrid, NameText::ShowFrame})
+        rig.Click({option});
+    rig.Click({NameText::Channel, ValueText::ChannelMixed});
+    EXPECT_ANY_THROW(rig.Click({NameText::Channel, ValueText::ChannelHigher}));
+    ExpectStored({{L"ProcessingMode", 2},
+                  {L"Sharpness", 4},
+                  {L"Emphasis", 1},
+                  {L"InplantFontType", 1},
+                  {L"ChangeBG2PBG", 1},
+                  {L"ShowScale", 1},
+                  {L"ShowGrid", 1},
+                  {L"ShowFrame", 1},
+                  {L"Channel", 2}});
+}
+
 }  // namespace
 }  // namespace sorvex::test

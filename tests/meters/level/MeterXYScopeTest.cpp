@@ -102,5 +102,29 @@ TEST_F(XYScope, RotationExcludesScaleAndFreeAxes) {
     EXPECT_FALSE(settings.GetRotation45Degree());
 }
 
+TEST_F(XYScope, MenuChoicesAreStored) {
+    const std::pair<ValueText, int> patterns[] = {{ValueText::Gradation, 1},
+                                                  {ValueText::RainbowByAngle, 2},
+                                                  {ValueText::RainbowByDistance, 3},
+                                                  {ValueText::SingleColor, 0}};
+    for (const auto& [caption, pattern] : patterns) {
+        rig.Click({NameText::ColorPattern, caption});
+        ExpectStored({{L"ColorPattern", pattern}});
+    }
+    rig.Click({NameText::DisplayType, ValueText::SingleColorVectors});
+    rig.Click({NameText::SampleCount, ValueText::Most});
+    EXPECT_ANY_THROW(rig.Click({NameText::SampleCount, ValueText::StepMore}));
+    rig.Click({NameText::SampleCount, ValueText::StepFewer});
+    rig.Click({NameText::FontSize, ValueText::FontLarge});
+    for (const NameText option : {NameText::ChangeBG2PBG, NameText::ShowGrid, NameText::ShowFrame}) rig.Click({option});
+    ExpectStored({{L"DisplayType", 3},
+                  {L"SamplingDensity", 2},
+                  {L"InplantFontType", 1},
+                  {L"ChangeBG2PBG", 1},
+                  {L"ShowGrid", 1},
+                  {L"ShowFrame", 1}});
+    EXPECT_ANY_THROW(FindItem(rig.Meter().BuildContextMenu(), {NameText::Channel}));
+}
+
 }  // namespace
 }  // namespace sorvex::test
