@@ -86,6 +86,12 @@ TEST_F(WaveScope, ScaleMirrorsItsLabelsAndDropsCrowdedTimeLines) {
     const PlotScale scale = CalcWaveScopeScale({0, 0, 100, 62}, BitmapFont::Small(), true);
     EXPECT_EQ(scale.plot, (Rect{21, 1, 100, 61}));
     EXPECT_EQ(LabelTexts(scale), (Strings{L"-~", L"0", L"0", L"-3", L"-3", L"-8", L"-8"}));
+    // 39 pixels to each side: labels 6 high fit at 0, -2, -5 and -9 dB, labels 7 high at 0, -3 and -7.
+    EXPECT_EQ(LabelTexts(CalcWaveScopeScale({0, 0, 100, 80}, BitmapFont::Small(), true)),
+              (Strings{L"-~", L"0", L"0", L"-2", L"-2", L"-5", L"-5", L"-9", L"-9"}));
+    const PlotScale large = CalcWaveScopeScale({0, 0, 100, 80}, BitmapFont::Large(), true);
+    EXPECT_EQ(large.plot, (Rect{26, 1, 100, 79}));
+    EXPECT_EQ(LabelTexts(large), (Strings{L"-~", L"0", L"0", L"-3", L"-3", L"-7", L"-7"}));
 
     const auto timeLines = [](int width) {
         return std::ranges::count_if(CalcWaveScopeScale({0, 0, width, 62}, BitmapFont::Small(), false).grid,

@@ -82,6 +82,11 @@ TEST_F(XYScope, ScaleThinsItsLabels) {
     EXPECT_EQ(scale.plot, (Rect{23, 1, 84, 61}));
     EXPECT_EQ(LabelTexts(scale), (Strings{L"0", L"1", L"-1", L"0.7", L"-0.7", L"0.4", L"-0.4",  //
                                           L"0", L"-1", L"1"}));
+
+    settings.SetInplantFontType(BitmapFontSize::Large);
+    const PlotScale large = CalcXYScopeLayout(settings, {0, 0, 100, 77}).scale;
+    EXPECT_EQ(large.plot, (Rect{28, 2, 87, 60}));
+    EXPECT_EQ(LabelTexts(large), (Strings{L"0", L"1", L"-1", L"0.6", L"-0.6", L"0", L"-1", L"1"}));
 }
 
 TEST_F(XYScope, RotationExcludesScaleAndFreeAxes) {
