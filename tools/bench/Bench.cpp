@@ -1,11 +1,14 @@
 // What the effect costs. A frame's time is also given in copies: plain BitBlts of the same size in the same run.
-// With "--sizes" it measures 640 x 480 and 3840 x 2160 as well as 1920 x 1080.
+// With "--sizes" it measures 640 x 480 and 3840 x 2160 as well as 1920 x 1080; "--settings FILE" merges a .reg
+// file into the settings of each measurement, so that the presets can be measured in other modes.
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "AllocationCounter.h"
 #include "player/AllKindsPage.h"
@@ -72,8 +75,9 @@ double Measure(Player& player, SIZE size, const std::wstring& title,
     return ratio;
 }
 
-void MeasurePresets(const Track& tune, SIZE size) {
+void MeasurePresets(const Track& tune, SIZE size, const std::filesystem::path& changes) {
     const ScratchSettings settings;
+    if (!changes.empty()) ImportSettings(changes, &settings);
     const LentFace face;
     Player player(tune);
     CountAllocationsOf(GetModuleHandleW(L"VizSorvex.dll"));
@@ -131,12 +135,24 @@ void MeasureStartUp(const Track& tune) {
 
 int wmain(int count, wchar_t** arguments) try {
     CoInitialize(nullptr);
+    bool allSizes = false;
+    std::filesystem::path changes;
+    for (int i = 1; i < count; ++i) {
+        const std::wstring_view argument = arguments[i];
+        if (argument == L"--sizes") {
+            allSizes = true;
+        } else if (argument == L"--settings" && i + 1 < count) {
+            changes = arguments[++i];
+        } else {
+            throw std::runtime_error("the options are --sizes and --settings FILE");
+        }
+    }
     const player::Track tune = player::MakeBuiltInTune();
     bench::MeasureStartUp(tune);
-    bench::MeasurePresets(tune, bench::kFullHd);
-    if (count > 1 && arguments[1] == std::wstring_view(L"--sizes")) {
-        bench::MeasurePresets(tune, {640, 480});
-        bench::MeasurePresets(tune, {3840, 2160});
+    bench::MeasurePresets(tune, bench::kFullHd, changes);
+    if (allSizes) {
+        bench::MeasurePresets(tune, {640, 480}, changes);
+        bench::MeasurePresets(tune, {3840, 2160}, changes);
     }
     return 0;
 } catch (const std::exception& error) {

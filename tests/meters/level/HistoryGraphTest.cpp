@@ -123,5 +123,31 @@ TEST_F(FrequencyGraph, HidesPickupsFromTheMenuAndListsAtMostTen) {
     EXPECT_EQ(CountPixels(rig.Draw(3), kRed), 0);
 }
 
+TEST_F(PeakVUGraph, MenuChoicesAreStored) {
+    rig.Click({NameText::ScrollDirection, ValueText::ScrollRightToLeft});
+    rig.Click({NameText::VUSensitivity, ValueText::SensitivityLow});
+    rig.Click({NameText::FontSize, ValueText::FontLarge});
+    for (const NameText option : {NameText::ChangeBG2PBG, NameText::ShowScale, NameText::ShowGrid, NameText::ShowFrame})
+        rig.Click({option});
+    rig.Click({NameText::Channel, ValueText::ChannelCombined});
+    ExpectStored({{L"ScrollDirection", 1},
+                  {L"VU Sensitivity", 2},
+                  {L"InplantFontType", 1},
+                  {L"ChangeBG2PBG", 1},
+                  {L"ShowScale", 1},
+                  {L"ShowGrid", 1},
+                  {L"ShowFrame", 1},
+                  {L"Channel", 3}});
+}
+
+TEST_F(FrequencyGraph, MenuChoicesAreStored) {
+    rig.Click({NameText::ScrollDirection, ValueText::ScrollRightToLeft});
+    rig.Click({NameText::FontSize, ValueText::FontLarge});
+    rig.Click({NameText::ShowGrid});
+    rig.Click({NameText::Channel, ValueText::ChannelIndependent});
+    EXPECT_ANY_THROW(rig.Click({NameText::Channel, ValueText::ChannelHigher}));
+    ExpectStored({{L"ScrollDirection", 1}, {L"InplantFontType", 1}, {L"ShowGrid", 1}, {L"Channel", 7}});
+}
+
 }  // namespace
 }  // namespace sorvex::test

@@ -146,5 +146,44 @@ TEST_F(PianoRoll, OctavesStayInOrder) {
     EXPECT_EQ(octaves(), (std::pair{2, 2}));
 }
 
+TEST_F(PianoRoll, MenuChoicesAreStored) {
+    rig.Click({NameText::ColorPattern, ValueText::PatternKeyLightToSpecified});
+    rig.Click({NameText::KeyboardSize, ValueText::KeyboardLarge});
+    rig.Click({NameText::AutoAdjustHeight});
+    rig.Click({NameText::ThresholdType, ValueText::ThresholdPeak});
+    rig.Click({NameText::Sharpness, ValueText::StepStronger});
+    rig.Click({NameText::Emphasis, ValueText::Strongest});
+    for (const NameText option : {NameText::OnlyIndicationOctave, NameText::ShowOctaveLabel, NameText::UseFilter,
+                                  NameText::ChangeBG2PBG, NameText::ShowScale, NameText::ShowFrame})
+        rig.Click({option});
+    rig.Click({NameText::Channel, ValueText::ChannelHigher});
+    EXPECT_ANY_THROW(rig.Click({NameText::Channel, ValueText::ChannelDifference}));
+    ExpectStored({{L"ColorPattern", 3},
+                  {L"KeyboardSize", 4},
+                  {L"AutoAdjustHeight", 0},
+                  {L"ThresholdType", 2},
+                  {L"Sharpness", 2},
+                  {L"Emphasis", 10},
+                  {L"OnlyIndicationOctave", 0},
+                  {L"ShowOctaveLabel", 0},
+                  {L"UseFilter", 0},
+                  {L"ChangeBG2PBG", 1},
+                  {L"ShowScale", 1},
+                  {L"ShowFrame", 1},
+                  {L"Channel", 4}});
+
+    // The threshold moves by whole and half decibels, and stops at 80.
+    const auto threshold = [] { return MeterKey(L"PianoRollGraph").ReadFloatDef(L"Threshold", -1000); };
+    settings.SetThreshold(79.2);
+    rig.Click({NameText::Threshold, ValueText::PlusHalfDecibel});
+    EXPECT_DOUBLE_EQ(threshold(), 79.7);
+    rig.Click({NameText::Threshold, ValueText::PlusOneDecibel});
+    EXPECT_DOUBLE_EQ(threshold(), 80);
+    EXPECT_ANY_THROW(rig.Click({NameText::Threshold, ValueText::PlusHalfDecibel}));
+    rig.Click({NameText::Threshold, ValueText::MinusOneDecibel});
+    rig.Click({NameText::Threshold, ValueText::MinusHalfDecibel});
+    EXPECT_DOUBLE_EQ(threshold(), 78.5);
+}
+
 }  // namespace
 }  // namespace sorvex::test

@@ -111,6 +111,9 @@ TEST_F(Spectrogram, ScaleThinsItsLabels) {
     EXPECT_EQ(scale(61, false).plot, (Rect{33, 1, 100, 51}));
     EXPECT_EQ(LabelTexts(scale(61, false)), (Strings{L"60", L"22.05k", L"16.5k", L"11k", L"5.5k", L"-1", L"-2"}));
     EXPECT_EQ(LabelTexts(scale(61, true)), (Strings{L"60", L"22.05k", L"300", L"2k", L"-1", L"-2"}));
+    // The large font's labels need 12 pixels each, so the lowest of the linear ones has no room.
+    EXPECT_EQ(LabelTexts(CalcSpectrogramScale({0, 0, 100, 61}, {60, 22050, false}, {}, BitmapFont::Large())),
+              (Strings{L"60", L"22.05k", L"16.5k", L"11k", L"-1", L"-2"}));
     EXPECT_EQ(scale(19, false).marks.size(), 3u);  // the axes and the top tick
     EXPECT_TRUE(scale(11, true).marks.empty());
 }

@@ -86,5 +86,43 @@ TEST_F(SpectrumScope, ScaleThinsItsLabels) {
               (Strings{L"0", L"60"}));
 }
 
+TEST_F(SpectrumScope, MenuChoicesAreStored) {
+    rig.Click({NameText::LimitFrequencyRange});
+    rig.Click({NameText::AxisType, ValueText::LinearAxis});
+    rig.Click({NameText::Sharpness, ValueText::StepStronger});
+    rig.Click({NameText::Emphasis, ValueText::Strongest});
+    rig.Click({NameText::Emphasis, ValueText::StepWeaker});
+    rig.Click({NameText::FontSize, ValueText::FontLarge});
+    for (const NameText option : {NameText::LinearInterpolation, NameText::ChangeBG2PBG, NameText::ShowScale,
+                                  NameText::ShowGrid, NameText::ShowFrame})
+        rig.Click({option});
+    ExpectStored({{L"LimitationSamplingRange", 1},
+                  {L"LogAxis", 0},
+                  {L"Sharpness", 2},
+                  {L"Emphasis", 9},
+                  {L"InplantFontType", 1},
+                  {L"LinearInterpolation", 0},
+                  {L"ChangeBG2PBG", 1},
+                  {L"ShowScale", 1},
+                  {L"ShowGrid", 1},
+                  {L"ShowFrame", 1}});
+
+    // Every mode but the lower of the two.
+    const std::pair<ValueText, int> channels[] = {{ValueText::ChannelRight, 1},      {ValueText::ChannelMixed, 2},
+                                                  {ValueText::ChannelCombined, 3},   {ValueText::ChannelHigher, 4},
+                                                  {ValueText::ChannelDifference, 6}, {ValueText::ChannelIndependent, 7},
+                                                  {ValueText::ChannelLeft, 0}};
+    for (const auto& [caption, mode] : channels) {
+        rig.Click({NameText::Channel, caption});
+        ExpectStored({{L"Channel", mode}});
+    }
+    EXPECT_ANY_THROW(rig.Click({NameText::Channel, ValueText::ChannelLower}));
+
+    settings.SetTargetPianoRollGraph(L"7");
+    settings.SaveChanges();
+    rig.Click({NameText::ShowPianoRollThreshold, ValueText::None});
+    EXPECT_EQ(MeterKey(L"SpectrumScope").ReadStringDef(L"TargetPianoRollGraph", {}), L"");
+}
+
 }  // namespace
 }  // namespace sorvex::test

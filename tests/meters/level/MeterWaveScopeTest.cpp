@@ -86,6 +86,12 @@ TEST_F(WaveScope, ScaleMirrorsItsLabelsAndDropsCrowdedTimeLines) {
     const PlotScale scale = CalcWaveScopeScale({0, 0, 100, 62}, BitmapFont::Small(), true);
     EXPECT_EQ(scale.plot, (Rect{21, 1, 100, 61}));
     EXPECT_EQ(LabelTexts(scale), (Strings{L"-~", L"0", L"0", L"-3", L"-3", L"-8", L"-8"}));
+    // 39 pixels to each side: labels 6 high fit at 0, -2, -5 and -9 dB, labels 7 high at 0, -3 and -7.
+    EXPECT_EQ(LabelTexts(CalcWaveScopeScale({0, 0, 100, 80}, BitmapFont::Small(), true)),
+              (Strings{L"-~", L"0", L"0", L"-2", L"-2", L"-5", L"-5", L"-9", L"-9"}));
+    const PlotScale large = CalcWaveScopeScale({0, 0, 100, 80}, BitmapFont::Large(), true);
+    EXPECT_EQ(large.plot, (Rect{26, 1, 100, 79}));
+    EXPECT_EQ(LabelTexts(large), (Strings{L"-~", L"0", L"0", L"-3", L"-3", L"-7", L"-7"}));
 
     const auto timeLines = [](int width) {
         return std::ranges::count_if(CalcWaveScopeScale({0, 0, width, 62}, BitmapFont::Small(), false).grid,
@@ -93,6 +99,29 @@ TEST_F(WaveScope, ScaleMirrorsItsLabelsAndDropsCrowdedTimeLines) {
     };
     EXPECT_EQ(timeLines(34), 0);
     EXPECT_EQ(timeLines(35), 18);
+}
+
+// Each click stores at once; a step item is refused at the end it steps toward.
+TEST_F(WaveScope, MenuChoicesAreStored) {
+    rig.Click({NameText::OperatingMode, ValueText::Roll});
+    rig.Click({NameText::Sharpness, ValueText::Strongest});
+    EXPECT_ANY_THROW(rig.Click({NameText::Sharpness, ValueText::StepStronger}));
+    rig.Click({NameText::Sharpness, ValueText::StepWeaker});
+    rig.Click({NameText::Emphasis, ValueText::StepStronger});
+    rig.Click({NameText::FontSize, ValueText::FontLarge});
+    for (const NameText option : {NameText::ChangeBG2PBG, NameText::ShowScale, NameText::ShowGrid, NameText::ShowFrame})
+        rig.Click({option});
+    rig.Click({NameText::Channel, ValueText::ChannelMixed});
+    EXPECT_ANY_THROW(rig.Click({NameText::Channel, ValueText::ChannelHigher}));
+    ExpectStored({{L"ProcessingMode", 2},
+                  {L"Sharpness", 4},
+                  {L"Emphasis", 1},
+                  {L"InplantFontType", 1},
+                  {L"ChangeBG2PBG", 1},
+                  {L"ShowScale", 1},
+                  {L"ShowGrid", 1},
+                  {L"ShowFrame", 1},
+                  {L"Channel", 2}});
 }
 
 }  // namespace

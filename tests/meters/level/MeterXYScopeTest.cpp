@@ -82,6 +82,11 @@ TEST_F(XYScope, ScaleThinsItsLabels) {
     EXPECT_EQ(scale.plot, (Rect{23, 1, 84, 61}));
     EXPECT_EQ(LabelTexts(scale), (Strings{L"0", L"1", L"-1", L"0.7", L"-0.7", L"0.4", L"-0.4",  //
                                           L"0", L"-1", L"1"}));
+
+    settings.SetInplantFontType(BitmapFontSize::Large);
+    const PlotScale large = CalcXYScopeLayout(settings, {0, 0, 100, 77}).scale;
+    EXPECT_EQ(large.plot, (Rect{28, 2, 87, 60}));
+    EXPECT_EQ(LabelTexts(large), (Strings{L"0", L"1", L"-1", L"0.6", L"-0.6", L"0", L"-1", L"1"}));
 }
 
 TEST_F(XYScope, RotationExcludesScaleAndFreeAxes) {
@@ -100,6 +105,30 @@ TEST_F(XYScope, RotationExcludesScaleAndFreeAxes) {
     MeterKey(L"XYScope").WriteInteger(L"ShowScale", 1);
     settings.Reload();
     EXPECT_FALSE(settings.GetRotation45Degree());
+}
+
+TEST_F(XYScope, MenuChoicesAreStored) {
+    const std::pair<ValueText, int> patterns[] = {{ValueText::Gradation, 1},
+                                                  {ValueText::RainbowByAngle, 2},
+                                                  {ValueText::RainbowByDistance, 3},
+                                                  {ValueText::SingleColor, 0}};
+    for (const auto& [caption, pattern] : patterns) {
+        rig.Click({NameText::ColorPattern, caption});
+        ExpectStored({{L"ColorPattern", pattern}});
+    }
+    rig.Click({NameText::DisplayType, ValueText::SingleColorVectors});
+    rig.Click({NameText::SampleCount, ValueText::Most});
+    EXPECT_ANY_THROW(rig.Click({NameText::SampleCount, ValueText::StepMore}));
+    rig.Click({NameText::SampleCount, ValueText::StepFewer});
+    rig.Click({NameText::FontSize, ValueText::FontLarge});
+    for (const NameText option : {NameText::ChangeBG2PBG, NameText::ShowGrid, NameText::ShowFrame}) rig.Click({option});
+    ExpectStored({{L"DisplayType", 3},
+                  {L"SamplingDensity", 2},
+                  {L"InplantFontType", 1},
+                  {L"ChangeBG2PBG", 1},
+                  {L"ShowGrid", 1},
+                  {L"ShowFrame", 1}});
+    EXPECT_ANY_THROW(FindItem(rig.Meter().BuildContextMenu(), {NameText::Channel}));
 }
 
 }  // namespace
