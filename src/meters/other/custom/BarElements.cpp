@@ -1,6 +1,7 @@
 #include "meters/other/custom/BarElements.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/MediaInformation.h"
 #include "meters/common/PeakHold.h"
@@ -145,9 +146,12 @@ public:
     }
 
 private:
+    // Streams and media that are not open yet have no duration: the cursor stays at the start.
     int CursorAt(const Times& times, bool backward) const {
-        if (times.duration <= 0) return 0;
-        const Extended played = EnsureRangeFloat(Extended(times.position) / times.duration, 0, 1);
+        if (!(times.duration > 0)) return 0;
+        const Extended ratio = Extended(times.position) / times.duration;
+        if (!std::isfinite(ratio)) return 0;
+        const Extended played = EnsureRangeFloat(ratio, 0, 1);
         return std::min(SafeTrunc(Count() * (backward ? 1 - played : played)), Count() - 1);
     }
 
