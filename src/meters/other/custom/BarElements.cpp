@@ -88,7 +88,7 @@ public:
     void Update(const Readings& readings) override {
         const int value =
             bar_.Follow(bin_ ? readings.Spectrum(channel_, *bin_) : 0, Settings().GetSPBAttenuationSpeedAnalyze());
-        const int top = value == 0 ? kNone : value * Count() / 256;
+        const int top = value == 0 ? kNone : SafeTrunc(value / segmentLevel_);
         const SegmentLighting lighting = KnownOr(Settings().GetSPBDisplayType(), SegmentLighting::Transparent);
         LightWhere([&](int i) { return IsSegmentLit(lighting, i, top); });
 
@@ -122,6 +122,8 @@ private:
 
     Source channel_;
     std::optional<int> bin_;
+    // Bytes per segment, in extended precision: at some counts a byte on a segment's lower edge stays just below it.
+    Extended segmentLevel_ = 256.0L / Count();
     FallingBar bar_;
     int held_ = kNone;
     Extended holdLeftMs_ = 0;

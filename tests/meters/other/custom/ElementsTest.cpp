@@ -90,6 +90,11 @@ TEST_F(CustomElements, SpectrumBarHoldsInEachWay) {
         for (const int red : expected) EXPECT_EQ(Brightness(4)[2], red) << static_cast<int>(type);
     }
     EXPECT_EQ(Draw(4), "#...");
+    // 128 / (256 / 30) comes out a little below 15.
+    settings.SetSPBPeakHoldType(SpectrumHoldType::None);
+    Choose({{5, 30, 0}, {0, 11, kPlain}});
+    spectrum[kLeft][740] = spectrum[kRight][740] = 128;
+    EXPECT_EQ(std::ranges::count(Draw(30), '#'), 15);
 
     TMediaInformation::SetAudioFormat(2, 16000);
     rig.Meter().RebuildMeter();
