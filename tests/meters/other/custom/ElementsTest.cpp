@@ -207,15 +207,28 @@ TEST_F(CustomElements, DigitsShowTheElapsedTime) {
 
 TEST_F(CustomElements, GradientsAreWrittenInEveryFrame) {
     face.palette[kCustomForegroundEntry] = kRed;
-    Choose({{12, 2, 0}, {}, {}, {12, 1, 6}, {}, {12, 1, 8}, {}, {12, 1, 2}});
+    // The scaled ones take their brightness from their entries' red bytes.
+    Choose({{12, 2, 0},
+            {},
+            {},
+            {12, 1, 6},
+            {},
+            {12, 1, 8},
+            {},
+            {12, 1, 2},
+            {},
+            {13, 1, 0},
+            {100, 0, 0},
+            {13, 1, 12},
+            {100, 0, 0}});
     TSorvexInformation::SetBackgroundColor(kRed);
     rig.Draw();
     const auto shared = TFaceControl::AcquireFace(settings.GetFace());
     rig.Draw();
-    EXPECT_EQ(EntriesIn(kRed, rig, 0, 9), ".#..#.#.#");
+    EXPECT_EQ(EntriesIn(kRed, rig, 0, 13), ".#..#.#.#.#.#");
     SetPlaying(false);
     rig.Draw();
-    EXPECT_EQ(EntriesIn(kRed, rig, 0, 9), ".#....#.#");
+    EXPECT_EQ(EntriesIn(kRed, rig, 0, 13), ".#....#.#...#");
 }
 
 TEST_F(CustomElements, AnimationsRunTheirCourse) {
