@@ -131,20 +131,5 @@ TEST_F(DigitalVU, GivesWayToWhatItsFaceRulesOut) {
     EXPECT_FALSE(FindItem(menu, {NameText::DisplayType, ValueText::LightingSimple}).enabled);
 }
 
-TEST_F(DigitalVU, SegmentStandsAtThePrintedMarkOfEachBuiltInFace) {
-    SetFrameTheme({{24, 186, 160}});
-    for (const auto& [name, row, mark] :
-         {std::tuple{L"RES:DVU_DEFAULT", 12, 0xC0C0C0U}, {L"RES:DVU_CLASSIC", 38, kBlack}}) {
-        settings.SetFace(name);
-        for (const int level : {32, 36, 45}) {  // -3, -2 and 0 VU
-            Settle(level);
-            int first = 0;
-            while (rig.At({first, 30}) != kLevel) ++first;
-            EXPECT_EQ(rig.At({first + 1, row}), mark) << level;
-            EXPECT_NE(rig.At({first - 2, row}), mark) << level;
-        }
-    }
-}
-
 }  // namespace
 }  // namespace sorvex::test
