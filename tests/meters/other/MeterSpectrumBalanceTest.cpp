@@ -63,6 +63,14 @@ TEST_F(SpectrumBalance, ClassicRowsStandOffTheCenterLine) {
     EXPECT_EQ(Draw(120, 240), (Rect{80, 19, 120, 20}));
     SetSampleRate(100);
     EXPECT_TRUE(Draw(120, 240).IsEmpty());
+
+    // Unknown types draw dots in the standard colours.
+    SetSampleRate(40960);
+    settings.SetDisplayType(BalanceDisplayType{3});
+    settings.SetColorPattern(IntensityPattern{4});
+    rig.sound.Block().frequency[kLeft][97] = 240;
+    rig.sound.Block().frequency[kRight][97] = 120;
+    EXPECT_EQ(BoundsOf(rig.Draw(), GetRainbowColorFromBlack(256, 255)), (Rect{40, 19, 41, 20}));
 }
 
 TEST_F(SpectrumBalance, TheWholeSpectrumShowsEachBinOnceAndItsWalkEnds) {
