@@ -89,8 +89,12 @@ TEST_F(SpectrumBalance, ADragIsSavedWhereverItEnds) {
     rig.Draw();
     rig.Mouse(WM_LBUTTONDOWN, {50, 50}, MK_LBUTTON);
     rig.Mouse(WM_MOUSEMOVE, {50, 60}, MK_LBUTTON);
+    // Away from the meter the range stands, and it goes on from where it stood.
+    EXPECT_EQ(rig.Mouse(WM_MOUSEMOVE, {50, 400}, MK_LBUTTON), Handling::PassedOn);
+    rig.Mouse(WM_MOUSEMOVE, {50, 70}, MK_LBUTTON | MK_CONTROL);
     EXPECT_EQ(rig.Mouse(WM_LBUTTONUP, {500, 500}), Handling::Taken);
-    EXPECT_EQ(MeterKey(L"SpectrumBalance").ReadInteger(L"SamplingRange Begin"), 1110);
+    EXPECT_EQ(MeterKey(L"SpectrumBalance").ReadInteger(L"SamplingRange Begin"), 1210);
+    EXPECT_EQ(MeterKey(L"SpectrumBalance").ReadInteger(L"SamplingRange End"), 2510);
     EXPECT_EQ(TCustomMeter::GetCaptureMeter(), nullptr);
 }
 
