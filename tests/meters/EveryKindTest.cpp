@@ -59,7 +59,8 @@ TEST_P(EveryKind, SurvivesAnyStoredNumber) {
             key.WriteInteger(value->Name(), number);
             reloadAndDraw();
         }
-        for (const double number : {0.0, 1e300, -1e300}) {
+        for (const double number :
+             {0.0, 1e300, -1e300, std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity()}) {
             key.WriteFloat(value->Name(), number);
             reloadAndDraw();
         }

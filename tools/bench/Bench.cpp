@@ -75,6 +75,25 @@ double Measure(Player& player, SIZE size, const std::wstring& title,
     return ratio;
 }
 
+constexpr const wchar_t* kUserOnlyKinds[] = {L"VUScale", L"VUBalance", L"VUTiltScale", L"TimeScale", L"FlexibleBar",
+                                             L"Picture", L"Info",      L"OtherEffect", L"Shape"};
+
+// Four meters of the kind's default set, one position each, in the quarters of a page of 1920 x 1080.
+void StoreOneKindPage(const std::wstring& kind) {
+    constexpr SIZE size = kFullHd;
+    const std::wstring set = L"Meter\\" + kind + L"\\0";
+    StoreSetting(set, L"Channel", 0);
+    StoreSetting(set, L"MaxWidth", size.cx);
+    StoreSetting(set, L"MaxHeight", size.cy);
+    std::wstring meters;
+    for (int i = 0; i < 4; ++i) {
+        meters += (i > 0 ? L",0@" : L"0@") + kind + L'@' + std::to_wstring(i % 2 * size.cx / 2) + L':' +
+                  std::to_wstring(i / 2 * size.cy / 2) + L':' + std::to_wstring(size.cx / 2) + L':' +
+                  std::to_wstring(size.cy / 2);
+    }
+    StoreSetting(L"Preset\\user1", L"Meters", meters);
+}
+
 void MeasurePresets(const Track& tune, SIZE size, const std::filesystem::path& changes) {
     const ScratchSettings settings;
     if (!changes.empty()) ImportSettings(changes, &settings);
@@ -98,6 +117,14 @@ void MeasurePresets(const Track& tune, SIZE size, const std::filesystem::path& c
         StoreAllKindsPage(style);
         player.SelectPreset(page);
     };
+    // The kinds that only user presets show, each on a page of four.
+    for (const wchar_t* kind : kUserOnlyKinds) {
+        player.SelectPreset(page + 1);
+        StoreOneKindPage(kind);
+        player.SelectPreset(page);
+        Measure(player, size, std::wstring(kind) + L" x 4");
+    }
+
     showPage(PageStyle::Opaque);
     Measure(player, size, L"all 25 kinds");
     Measure(player, size, L"all 25 kinds, paused", sorvex::PlayState::Paused);
