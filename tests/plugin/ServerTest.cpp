@@ -54,6 +54,20 @@ TEST(Server, RegistersServesAndUnregisters) {
     EXPECT_FALSE(RegistryKey::Open(HKEY_CURRENT_USER, L"Software\\Velmora\\Sorvex"));
 }
 
+TEST(Server, RegistrationFailsWhenThePlayerCannotBeToldOfTheEffect) {
+    // Below a volatile key only volatile keys can be made.
+    HKEY volatileRoot = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Velmora\\Volatile", 0, nullptr, REG_OPTION_VOLATILE,
+                              KEY_ALL_ACCESS, nullptr, &volatileRoot, nullptr),
+              ERROR_SUCCESS);
+    RegOverridePredefKey(HKEY_LOCAL_MACHINE, volatileRoot);
+    const HRESULT result = CallExport("DllRegisterServer");
+    RegOverridePredefKey(HKEY_LOCAL_MACHINE, nullptr);
+    RegCloseKey(volatileRoot);
+    EXPECT_EQ(result, E_FAIL);
+    CallExport("DllUnregisterServer");
+}
+
 TEST(Server, AnswersThePlayersQuestionsAndRefusesBadOnes) {
     Player player(player::MakeTone(440, 0.5, 0.5, 1));
     IWMPEffects2& effect = player.Effect();
@@ -103,6 +117,34 @@ TEST(Server, PeakPresetFollowsTheSoundAndAnotherLibrarysSave) {
     player.RenderFrame(surface);
     EXPECT_EQ(Count(surface, kLitGreen), 0);
     EXPECT_TRUE(SettingsKey().ValueExists(L"Elapsed"));
+}
+
+TEST(Server, BothContextMenusStoreTheirChoices) {
+    MeterKey(L"Peak").WriteInteger(L"ColorPattern", 0);
+    Player player(player::MakeTone(440, 0.5, 0.5, 1));
+    IWMPEffects2& effect = player.Effect();
+    Bitmap screen({400, 300});
+    RECT rect{0, 0, 400, 300};
+    const auto litBounds = [&] {
+        TimedLevel block = player.GetTransport().Levels();
+        effect.Render(&block, screen.Handle(), &rect);
+        return BoundsOf(screen, kLitGreen);
+    };
+    player.SelectPreset(0);
+    const Rect lying = litBounds();
+    EXPECT_GT(lying.Width(), lying.Height());
+
+    // The meter's own menu: the style, then vertical.
+    AnswerNextMenu({VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT, VK_DOWN, VK_RETURN});
+    EXPECT_EQ(effect.OnWindowMessage(WM_RBUTTONUP, 0, MAKELPARAM(200, 150), nullptr), S_OK);
+    EXPECT_EQ(MeterKey(L"Peak").ReadInteger(L"Appearance"), 1);
+    const Rect standing = litBounds();
+    EXPECT_GT(standing.Height(), standing.Width());
+
+    // The preset's menu, with Ctrl: the placement, then vertical.
+    AnswerNextMenu({VK_DOWN, VK_DOWN, VK_RIGHT, VK_DOWN, VK_DOWN, VK_RETURN});
+    EXPECT_EQ(effect.OnWindowMessage(WM_RBUTTONUP, MK_CONTROL, MAKELPARAM(10, 10), nullptr), S_OK);
+    EXPECT_EQ(PresetKey(L"Peak").ReadInteger(L"Alignment"), 2);
 }
 
 TEST(Server, KeepsToItsRectangleAndLeavesTheHostsStateAlone) {
