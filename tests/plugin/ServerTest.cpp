@@ -119,6 +119,28 @@ TEST(Server, PeakPresetFollowsTheSoundAndAnotherLibrarysSave) {
     EXPECT_TRUE(SettingsKey().ValueExists(L"Elapsed"));
 }
 
+TEST(Server, AnObjectThatWasToldNoFormatKeepsTheChannelCount) {
+    MeterKey(L"Peak").WriteInteger(L"ColorPattern", 0);
+    MeterKey(L"Peak").WriteInteger(L"PeakHoldTime", 0);
+    Player player(player::MakeTone(440, 0.45, 0.15, 1));
+    Surface surface(309, 100);
+    player.SelectPreset(0);
+
+    // A second object whose player skips MediaInfo.
+    const auto getClassObject =
+        FindExport<HRESULT WINAPI(REFCLSID, REFIID, void**)>(GetModuleHandleW(L"VizSorvex.dll"), "DllGetClassObject");
+    ComPtr<IClassFactory> factory;
+    ComPtr<IWMPEffects2> second;
+    ASSERT_EQ(getClassObject(CLSID_VizSorvex, IID_IClassFactory, &factory), S_OK);
+    ASSERT_EQ(factory->CreateInstance(nullptr, IID_IWMPEffects2, &second), S_OK);
+    ComPtr<IWMPMedia> media;
+    player::MakePlayerCore(player.GetTransport())->get_currentMedia(&media);
+    EXPECT_EQ(second->NotifyNewMedia(media.Get()), S_OK);
+
+    ASSERT_EQ(player.RenderFrame(surface), S_OK);
+    EXPECT_EQ(Count(surface, kLitGreen), (7 + 4) * 64) << "the right bar still shows the right channel";
+}
+
 TEST(Server, BothContextMenusStoreTheirChoices) {
     MeterKey(L"Peak").WriteInteger(L"ColorPattern", 0);
     Player player(player::MakeTone(440, 0.5, 0.5, 1));
