@@ -141,6 +141,35 @@ TEST(Server, AnObjectThatWasToldNoFormatKeepsTheChannelCount) {
     EXPECT_EQ(Count(surface, kLitGreen), (7 + 4) * 64) << "the right bar still shows the right channel";
 }
 
+TEST(Server, AnObjectThatGoesWhilePlayingStopsThePlayingTimeAndLetsGoOfTheCore) {
+    const UniqueLibrary library(LoadLibraryW(player::BuiltLibrary().c_str()));
+    player::Transport transport{player::MakeTone(440, 0.5, 0.5, 1)};
+    const ComPtr<IWMPCore> core = player::MakePlayerCore(transport);
+    const auto references = [&] {
+        core->AddRef();
+        return core->Release();
+    };
+    const ULONG ours = references();
+    {
+        ComPtr<IClassFactory> factory;
+        ComPtr<IWMPEffects2> effect;
+        const auto getClassObject =
+            FindExport<HRESULT WINAPI(REFCLSID, REFIID, void**)>(library.get(), "DllGetClassObject");
+        ASSERT_EQ(getClassObject(CLSID_VizSorvex, IID_IClassFactory, &factory), S_OK);
+        ASSERT_EQ(factory->CreateInstance(nullptr, IID_IWMPEffects2, &effect), S_OK);
+        effect->SetCore(core.Get());
+        EXPECT_GT(references(), ours);
+        effect->SetCurrentPreset(0);
+        TimedLevel block = transport.Levels();
+        Bitmap screen({100, 50});
+        RECT rect{0, 0, 100, 50};
+        ASSERT_EQ(effect->Render(&block, screen.Handle(), &rect), S_OK);
+        EXPECT_FALSE(SettingsKey().ValueExists(L"Elapsed"));
+    }
+    EXPECT_TRUE(SettingsKey().ValueExists(L"Elapsed"));
+    EXPECT_EQ(references(), ours) << "while the library stays loaded";
+}
+
 TEST(Server, BothContextMenusStoreTheirChoices) {
     MeterKey(L"Peak").WriteInteger(L"ColorPattern", 0);
     Player player(player::MakeTone(440, 0.5, 0.5, 1));
