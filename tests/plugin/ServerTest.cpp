@@ -3,6 +3,8 @@
 #include <xmmintrin.h>
 
 #include <algorithm>
+#include <map>
+#include <ranges>
 
 #include "meters/level/PeakMeterProperty.h"
 #include "platform/Com.h"
@@ -52,6 +54,47 @@ TEST(Server, RegistersServesAndUnregisters) {
     EXPECT_FALSE(RegistryKey::Open(HKEY_LOCAL_MACHINE, kEffectKey));
     EXPECT_FALSE(RegistryKey::Open(HKEY_CLASSES_ROOT, L"SORVEXlib.VizSorvex"));
     EXPECT_FALSE(RegistryKey::Open(HKEY_CURRENT_USER, L"Software\\Velmora\\Sorvex"));
+}
+
+TEST(Server, PeakPresetFollowsTheSoundInEveryStyle) {
+    MeterKey(L"Peak").WriteInteger(L"PeakHoldTime", 0);
+    Player player(player::MakeTone(440, 0.45, 0.15, 1));  // the left is the louder
+    Surface surface(400, 400);
+    // The pixels that sound lights: those that differ from a silent frame.
+    const auto lit = [&] {
+        player.GetTransport().state = PlayState::Playing;
+        player.SelectPreset(1);
+        player.SelectPreset(0);
+        player.RenderFrame(surface);
+        const std::vector<std::uint32_t> sounding(surface.Pixels().begin(), surface.Pixels().end());
+        player.GetTransport().state = PlayState::Stopped;
+        player.RenderFrame(surface);
+        const auto silent = surface.Pixels();
+        return std::ranges::count_if(std::views::iota(std::size_t{0}, sounding.size()),
+                                     [&](std::size_t i) { return silent[i] != sounding[i]; });
+    };
+    for (const int appearance : {0, 1}) {
+        for (const int pattern : {0, 1, 2}) {
+            MeterKey(L"Peak").WriteInteger(L"Appearance", appearance);
+            MeterKey(L"Peak").WriteInteger(L"ColorPattern", pattern);
+            std::map<int, std::ptrdiff_t> byChannel;
+            for (const int channel : {0, 1, 2, 4, 7}) {
+                MeterKey(L"Peak").WriteInteger(L"Channel", channel);
+                byChannel[channel] = lit();
+            }
+            const auto style = Format(L"style {}, pattern {}", appearance, pattern);
+            EXPECT_GT(byChannel[1], 0) << style;
+            EXPECT_GT(byChannel[0], byChannel[1]) << style;
+            EXPECT_EQ(byChannel[2], byChannel[0] + byChannel[1]) << style;
+            EXPECT_GT(byChannel[4], byChannel[1]) << style << ": the higher is the left";
+            EXPECT_GT(byChannel[7], 0) << style;
+            if (appearance == 1) {
+                // Standing, the captions leave the segments as they are.
+                EXPECT_EQ(byChannel[4], byChannel[0]) << style;
+                EXPECT_EQ(byChannel[7], byChannel[0] + byChannel[1]) << style;
+            }
+        }
+    }
 }
 
 TEST(Server, RegistrationFailsWhenThePlayerCannotBeToldOfTheEffect) {
