@@ -111,6 +111,25 @@ TEST(Server, RegistrationFailsWhenThePlayerCannotBeToldOfTheEffect) {
     CallExport("DllUnregisterServer");
 }
 
+// The strip shows "err", so that a message stored by the command would come to light.
+TEST(Server, RefusesThePropertyPageQuietlyWithoutTheEditorsLibrary) {
+    const TempFolder folder;
+    const std::wstring alone = folder.Path() + L"VizSorvex.dll";
+    ASSERT_TRUE(CopyFileW(player::BuiltLibrary().c_str(), alone.c_str(), FALSE));
+    SettingsKey().WriteInteger(L"ShowInformation", 1);
+    SettingsKey(L"Info").WriteMultiSz(L"Format", L"%![err]");
+    SettingsKey(L"Info").WriteInteger(L"Color Foreground", kRed);
+    {
+        Player player(player::MakeTone(440, 0.5, 0.5, 1), alone);
+        Surface surface(320, 200);
+        player.SelectPreset(0);
+        EXPECT_EQ(player.Effect().DisplayPropertyPage(nullptr), E_FAIL);
+        EXPECT_TRUE(player.Play(surface, 2));
+        EXPECT_EQ(Count(surface, kRed), 0);
+    }
+    CoFreeUnusedLibrariesEx(0, 0);
+}
+
 TEST(Server, AnswersThePlayersQuestionsAndRefusesBadOnes) {
     Player player(player::MakeTone(440, 0.5, 0.5, 1));
     IWMPEffects2& effect = player.Effect();

@@ -132,6 +132,68 @@ void MeasurePresets(const Track& tune, SIZE size, const std::filesystem::path& c
     Measure(player, size, L"all 25 kinds, translucent");
 }
 
+// Pictures of a full screen in a folder of their own, which goes with the object.
+class PictureFolder {
+public:
+    PictureFolder() {
+        std::filesystem::create_directories(path_);
+        for (const std::uint32_t color : {0x804020u, 0x206080u, 0x408020u}) {
+            const Surface picture(kFullHd.cx, kFullHd.cy);
+            const auto pixels = picture.Pixels();
+            for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = color + static_cast<std::uint32_t>(i % 64);
+            picture.SavePng(path_ / (std::to_wstring(color) + L".png"));
+        }
+    }
+    PictureFolder(const PictureFolder&) = delete;
+    PictureFolder& operator=(const PictureFolder&) = delete;
+    ~PictureFolder() { std::filesystem::remove_all(path_); }
+
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_ =
+        std::filesystem::temp_directory_path() / (L"sorvex-bench" + std::to_wstring(GetCurrentProcessId()));
+};
+
+// What the effect draws besides the meters, behind one meter: each row stores its settings before the library is
+// loaded anew.
+void MeasureSurroundings(const Track& tune, SIZE size) {
+    const ScratchSettings settings;
+    const PictureFolder pictures;
+    const std::wstring preset = L"Preset\\user1";
+    StoreSetting(preset, L"Meters", L"0@Peak@10:10:600:60");
+    std::printf("\n%ld x %ld, one meter\nframe ms  copies  allocations\n", size.cx, size.cy);
+    const auto measure = [&](const std::wstring& title, auto... more) {
+        Player player(tune);
+        CountAllocationsOf(GetModuleHandleW(L"VizSorvex.dll"));
+        player.SelectPreset(player.UserPresetIndex(1));
+        Measure(player, size, title);
+        (more(player), ...);
+    };
+    measure(L"plain background");
+
+    StoreSetting(preset, L"PictureFile", (pictures.Path() / L"8405024.png").wstring());
+    StoreSetting(preset, L"PictureDrawType", 3);
+    StoreSetting(preset, L"BkGndBlendAlpha", 160);
+    measure(L"picture, covering and blended");
+    StoreSetting(preset, L"PictureFile", pictures.Path().wstring());
+    StoreSetting(preset, L"SlideInterval", 1);
+    measure(L"slide show, a picture a second");
+    StoreSetting(preset, L"PictureFile", L"");
+
+    StoreSetting(L"", L"ShowInformation", 1);
+    StoreSetting(L"Info", L"Format", L"%T - %A  %![playtime]/%![duration]  %![peak-lr] dB", REG_MULTI_SZ);
+    measure(L"information strip, timed");
+    StoreSetting(L"", L"ShowInformation", 0);
+
+    StoreSetting(L"", L"UsePlayControl", 1);
+    measure(L"play controls, hidden", [&](Player& player) {
+        LRESULT result = 0;
+        player.Effect().OnWindowMessage(WM_MOUSEMOVE, 0, MAKELPARAM(size.cx / 2, size.cy / 2), &result);
+        Measure(player, size, L"play controls, shown");
+    });
+}
+
 void MeasureStartUp(const Track& tune) {
     const ScratchSettings settings;
     const LentFace face;
@@ -177,6 +239,7 @@ int wmain(int count, wchar_t** arguments) try {
     const player::Track tune = player::MakeBuiltInTune();
     bench::MeasureStartUp(tune);
     bench::MeasurePresets(tune, bench::kFullHd, changes);
+    bench::MeasureSurroundings(tune, bench::kFullHd);
     if (allSizes) {
         bench::MeasurePresets(tune, {640, 480}, changes);
         bench::MeasurePresets(tune, {3840, 2160}, changes);
