@@ -110,6 +110,9 @@ TEST_F(LyricsSearch, FindsWidthAndKanaVariantsInTheCache) {
     const auto cached = MakeSearch({LyricsFolder(), true, L"・"});
     EXPECT_EQ(Find(*cached, L"らぶそんぐ"), (Strings{L"lyrics\\らぶ・そんぐ.kra", L"lyrics\\ラブソング.txt"}));
     EXPECT_EQ(Find(*cached, L"love"), Strings{L"lyrics\\ＬＯＶＥ.lrc"});
+    // The names come back whole from the cache file, whatever the system's code page.
+    const auto reloaded = TLyricsSearch::Create(DataFolder());
+    EXPECT_EQ(Find(*reloaded, L"らぶそんぐ"), (Strings{L"lyrics\\らぶ・そんぐ.kra", L"lyrics\\ラブソング.txt"}));
     const auto walked = MakeSearch({LyricsFolder(), true, L"・", {}, false});
     EXPECT_EQ(Find(*walked, L"らぶそんぐ"), Strings{L"*"});
     EXPECT_EQ(Find(*walked, L"ラブソング"), Strings{L"lyrics\\ラブソング.txt"});

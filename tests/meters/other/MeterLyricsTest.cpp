@@ -62,6 +62,8 @@ TEST_F(LyricsMeter, ShowsTheEditorsSampleWithoutASearch) {
 
 TEST_F(LyricsMeter, WipesWordByWordInEveryAlignment) {
     settings.SetRowCount(1);
+    // Small enough to fit the row in the fonts of every locale.
+    settings.SetFontSize(12);
     Play("@TITLE=x\r\n[00:00.00]WWWW[00:01.00]WWWW[00:02.00]");
     ASSERT_EQ(Meter().GetState(), LyricsState::Loaded);
     for (const TextAlignment alignment : {TextAlignment::Center, TextAlignment::Left, TextAlignment::Right}) {
