@@ -164,7 +164,7 @@ TEST_F(LyricsSearch, HostileTitlesStayInTheSearchFolders) {
         for (const std::wstring& title :
              Strings{L"..\\..\\secret", L"../../secret", L"*", L"?", L"\\", L"C:\\", L"a\r\nb", L"\"", L"<>|", L":",
                      L"...", L"", std::wstring(400, L'a')}) {
-            EXPECT_EQ(Find(*search, title, L"\\"), Strings{L"*"}) << title;
+            EXPECT_EQ(Find(*search, title), Strings{L"*"}) << title;
         }
     }
     EXPECT_EQ(MakeFileMask(L"..\\a/b:c*d?e\"f<g>h|i\tj", Pattern(L"", Comparing::Loosely)),
@@ -271,9 +271,12 @@ TEST_F(LyricsSearch, TrustsASoundCacheFileAndWalksPastADamagedOne) {
     // A damaged file is walked past and written anew.
     WriteFileBytes(file, patched(song + 4, "\x07"));
     Store({scope.path});
-    const auto search = TLyricsSearch::Create(DataFolder());
+    auto search = TLyricsSearch::Create(DataFolder());
     EXPECT_EQ(Find(*search, L"Song").size(), 1u);
+    // The search can end before the file is written, but not the build.
+    search.reset();
     EXPECT_EQ(ReadFileBytes(file), sound);
+    search = TLyricsSearch::Create(DataFolder());
 
     // A sound file of the same scope is trusted, even if the folders have changed since.
     DeleteFileW((LyricsFolder() + L"\\Song.lrc").c_str());

@@ -126,6 +126,15 @@ TEST_F(LyricsMeter, ScrollsToTheRowBeingSungAndCanBeDragged) {
     rig.Click({NameText::AutoScroll});
     At(5700);
     EXPECT_EQ(Meter().GetTopLine(), 4);
+
+    // Sorted the other way, line 5 is row 4, and a stopped player shows the last page, where line 0 is.
+    rig.Click({NameText::SortByTagTime, ValueText::Descending});
+    At(5500);
+    EXPECT_EQ(Meter().GetTopLine(), 3);
+    rig.sound.Block().state = PlayState::Stopped;
+    rig.Draw();
+    EXPECT_EQ(Meter().GetTopLine(), 7);
+    EXPECT_EQ(CountPixels(rig.Draw(), kSung), 0);
 }
 
 TEST_F(LyricsMeter, SpreadsUntaggedLyricsAndSurvivesBrokenOnes) {
