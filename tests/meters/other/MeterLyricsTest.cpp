@@ -53,6 +53,37 @@ private:
     int plays_ = 0;
 };
 
+std::vector<std::wstring> TextsOf(const LyricsRows& rows) {
+    std::vector<std::wstring> texts;
+    for (const TLyricsDisplay& row : rows.rows) texts.push_back(row.text);
+    return texts;
+}
+
+TEST(LyricsRows, DropShortBlanksAndSpreadUntaggedLines) {
+    TLyricsControl lyrics;
+    lyrics.SetText(L"[00:01.00]a\n[00:02.00]\n[00:02.30]\n[00:03.00]b\n[00:04.00]\n[00:04.20]c\nuntagged", {});
+    EXPECT_EQ(TextsOf(BuildRows(lyrics, {.shortestBlank = 500})), (std::vector<std::wstring>{L"a", L"", L"b", L"c"}));
+    EXPECT_EQ(TextsOf(BuildRows(lyrics, {.hideUntagged = false})).size(), 7u);
+
+    lyrics.SetText(L"1\n2\n3\n4\n5\n6\n7\n8\n9\n10", {});
+    const LyricsRows spread = BuildRows(lyrics, {.mediaDuration = 200'000});
+    EXPECT_EQ(spread.lineStep, 18'000);
+    EXPECT_EQ(spread.rows[0].occurrences.at(0).start, 10'000);
+    EXPECT_EQ(spread.rows[9].occurrences.at(0).start, 172'000);
+    EXPECT_EQ(spread.rows[3].GetRowState(64'000).phase, RowPhase::Sung) << "drawn inactive: there are no tags";
+    EXPECT_EQ(BuildRows(lyrics, {.scrollTime = 0}).lineStep, 0);
+
+    // A repeated line is sung twice; each singing lingers 1.1 s after its last tag, however often the rows are made.
+    lyrics.SetText(L"[00:10.00][00:50.00]Chorus\n[00:20.00]x", {});
+    for (int build = 0; build < 2; ++build) {
+        const std::vector<Occurrence> chorus = BuildRows(lyrics, {}).rows.at(0).occurrences;
+        ASSERT_EQ(chorus.size(), 2u);
+        EXPECT_EQ(chorus[0].end, 21'100);
+        EXPECT_EQ(chorus[1].end, 54'100);
+    }
+    EXPECT_EQ(BuildRows(TLyricsControl(), {}).rows.size(), 0u);
+}
+
 TEST_F(LyricsMeter, ShowsTheEditorsSampleWithoutASearch) {
     TMediaInformation::SetMediaInfo(2, 44100, kDemoTitle, L"", kDemoSourceUrl);
     EXPECT_EQ(Meter().GetState(), LyricsState::Loaded);
