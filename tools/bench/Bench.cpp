@@ -11,6 +11,9 @@
 #include <string_view>
 
 #include "AllocationCounter.h"
+#include "engine/lyrics/LyricsCacheFile.h"
+#include "engine/lyrics/LyricsFinder.h"
+#include "engine/lyrics/LyricsNames.h"
 #include "player/AllKindsPage.h"
 #include "player/LentFace.h"
 #include "player/Player.h"
@@ -219,6 +222,58 @@ void MeasureStartUp(const Track& tune) {
     }
 }
 
+// A library of 20,000 lyrics files in 400 folders, as the search's cache finds, stores and searches it.
+void MeasureLyricsCache() {
+    constexpr int kFolders = 400;
+    constexpr int kFilesPerFolder = 50;
+    wchar_t temporary[MAX_PATH];
+    GetTempPathW(MAX_PATH, temporary);
+    const std::filesystem::path root = std::filesystem::path(temporary) / L"sorvex-bench-lyrics";
+    std::filesystem::remove_all(root);
+    for (int folder = 0; folder < kFolders; ++folder) {
+        const std::filesystem::path path =
+            root / (L"Artist " + std::to_wstring(folder)) / (L"Album " + std::to_wstring(folder));
+        std::filesystem::create_directories(path);
+        for (int file = 0; file < kFilesPerFolder; ++file) {
+            const wchar_t* extensions[] = {L"lrc", L"txt", L"kra"};
+            const std::wstring name = std::to_wstring(100 + file) + L" Song " +
+                                      std::to_wstring(file * kFolders + folder) + L" of the 歌 " +
+                                      std::to_wstring(folder) + L'.' + extensions[file % 3];
+            CloseHandle(CreateFileW((path / name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+        }
+    }
+    const sorvex::SearchScope scope{root.wstring(), true};
+    const std::wstring data = (root / L"data").wstring() + L'\\';
+    std::filesystem::create_directories(data);
+    const std::wstring disregard = sorvex::MakeDisregardPattern(L" -・", L"\\(.*\\)");
+
+    std::optional<sorvex::LyricsCache> cache;
+    const double walk = Milliseconds([&] {
+        cache.emplace(disregard);
+        cache->Scan(scope, {});
+    });
+    const double save = Milliseconds([&] { sorvex::SaveLyricsCache(data, scope, *cache); });
+    const double load = Milliseconds([&] { cache = sorvex::LoadLyricsCache(data, scope, disregard, {}); });
+    if (!cache || cache->Entries().size() != kFolders * kFilesPerFolder) throw std::runtime_error("the cache is wrong");
+    std::printf("\nlyrics cache of %zu files: walked and built in %.0f ms, written in %.0f ms, loaded in %.0f ms\n",
+                cache->Entries().size(), walk, save, load);
+
+    const auto search = [&](const std::wstring& title, const char* what) {
+        std::size_t found = 0;
+        const double ms = Milliseconds([&] {
+            sorvex::LyricsFinder finder(title, L"", disregard, {});
+            finder.LookUp(*cache);
+            found = finder.BestCandidates().size();
+        });
+        std::printf("%8.1f ms  search by pattern, %s (%zu candidates)\n", ms, what, found);
+    };
+    search(L"Song 12345 of the 歌", "one match");
+    search(L"ｓｏｎｇ　１２３４５", "in full width");
+    search(L"Song 1", "many matches");
+    search(L"Nothing like it at all", "no match");
+    std::filesystem::remove_all(root);
+}
+
 }  // namespace
 }  // namespace bench
 
@@ -237,6 +292,7 @@ int wmain(int count, wchar_t** arguments) try {
         }
     }
     const player::Track tune = player::MakeBuiltInTune();
+    bench::MeasureLyricsCache();
     bench::MeasureStartUp(tune);
     bench::MeasurePresets(tune, bench::kFullHd, changes);
     bench::MeasureSurroundings(tune, bench::kFullHd);
