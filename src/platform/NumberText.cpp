@@ -113,6 +113,11 @@ std::wstring FormatFixed(long double value, int decimals) {
     return FormatNumber(kPattern.substr(0, 2 + std::max(decimals, 0)), value);
 }
 
+std::wstring WithDecimalPoint(std::wstring_view text) {
+    const wchar_t separator = DecimalSeparator();
+    return ReplaceAll(text, {&separator, 1}, L".");
+}
+
 void AppendGeneralNumber(std::wstring& text, long double value) {
     constexpr int kDigits = 15;
     if (value < 0) text += L'-';

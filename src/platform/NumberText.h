@@ -18,6 +18,9 @@ std::wstring FormatNumber(std::wstring_view pattern, long double value);
 // With exactly that many decimals (0..9).
 std::wstring FormatFixed(long double value, int decimals);
 
+// The same text with "." for the user's separator, as the settings editor's number boxes read and show numbers.
+std::wstring WithDecimalPoint(std::wstring_view text);
+
 // Appends a finite value with up to 15 significant digits; below 0.00001 and from 1E15 up, with an exponent.
 void AppendGeneralNumber(std::wstring& text, long double value);
 

@@ -239,6 +239,34 @@ TEST(Editor, ItsHostProgramOpensAtTheObjectOfTheCommandLine) {
     EXPECT_EQ(host.AwaitExitCode(), 0u);
 }
 
+std::wstring SelectedTreeItemText(HWND form) {
+    const HWND tree = ShownControl(form, WC_TREEVIEWW);
+    wchar_t text[64] = {};
+    TVITEMW item{.mask = TVIF_TEXT, .hItem = TreeView_GetSelection(tree), .pszText = text, .cchTextMax = 64};
+    TreeView_GetItem(tree, &item);
+    return text;
+}
+
+// A caller whose thread is in the multithreaded apartment keeps it, though the editor cannot join it.
+TEST(Editor, OpensOnTheGeneralPageInTheMiddleOfTheScreenWithoutAnOwner) {
+    std::jthread caller([] {
+        ASSERT_EQ(CoInitializeEx(nullptr, COINIT_MULTITHREADED), S_OK);
+        RunEditor([](HWND form) {
+            EXPECT_EQ(SelectedTreeItemText(form), TSTR::Caption(CaptionText::General));
+            EXPECT_TRUE(GridOf(form));
+            RECT work, placed;
+            SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+            GetWindowRect(form, &placed);
+            EXPECT_NEAR(placed.left, work.right - placed.right, 1);
+            EXPECT_NEAR(placed.top, work.bottom - placed.bottom, 1);
+            PostMessageW(form, WM_CLOSE, 0, 0);
+        });
+        EXPECT_EQ(CoInitializeEx(nullptr, COINIT_MULTITHREADED), S_FALSE);
+        CoUninitialize();
+        CoUninitialize();
+    });
+}
+
 TEST(Editor, IsCentredOnItsOwnerWithinTheWorkArea) {
     EXPECT_EQ(ui::PlaceWindow({400, 300}, {100, 100, 700, 600}, {1000, 800}), Rect(200, 200, 600, 500));
     EXPECT_EQ(ui::PlaceWindow({400, 300}, {900, -50, 1000, 50}, {1000, 800}), Rect(600, 0, 1000, 300));

@@ -78,10 +78,13 @@ TEST_F(Page, OptionAndColourRowsAreThoseThatAllObjectsShare) {
 }
 
 TEST_F(Page, AboutSurvivesAModuleWithoutVersionAndABadPlayingTime) {
-    TAboutProperty about(nullptr);  // the test program has no version block
+    // The test program, which is this library too, has no version block; the system's modules have one.
+    TAboutProperty about(GetModuleHandleW(L"kernel32.dll"));
     BuildRows(std::vector<Aspect*>{&about}, rows_);
     ASSERT_EQ(rows_.Items().size(), 10u);
-    EXPECT_EQ(rows_.Items()[1].ValueText(), L"-");
+    EXPECT_NE(rows_.Items()[1].ValueText(), L"-");
+    EXPECT_EQ(rows_.Items()[4].ValueText(), L"-");
+    EXPECT_EQ(rows_.Items()[3].Caption(), L"");
     EXPECT_TRUE(rows_.Items()[8].IsOpenable() && rows_.Items()[9].IsOpenable());
 
     EXPECT_EQ(FormatPlayingTime(1.5 + 307.0 / 86400), L"36 hours 5 min 7 sec");

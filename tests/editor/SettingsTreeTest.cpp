@@ -158,6 +158,15 @@ TEST(SettingsTree, RenamesAndMovesOnlyWhatTheUserMade) {
     EXPECT_EQ(Peak(tree).Groups()->GetGroupsText(), L"Folder=");
 }
 
+// OK may come before the editor has been idle.
+TEST(SettingsTree, AppliesAnEditAtOnce) {
+    StoreSets({{L"1", L"a"}});
+    SettingsTree tree(nullptr);
+    Named(tree, L"a").Set()->SetConstantAlpha(7);
+    tree.ApplyChanges();
+    EXPECT_EQ(MeterKey(L"Peak", L"1").ReadInteger(L"ConstantAlpha"), 7);
+}
+
 TEST(SettingsTree, ReloadsWhatOthersSavedButNeverTheFolders) {
     StoreSets({{L"1", L"a"}}, L"f=1");
     TSorvexInformation::Instance().SetIntroPlay(5);  // left by a cancelled run

@@ -20,10 +20,10 @@ Variant CorrectRangeEnd(const Variant& entry) {
     return level == 0 ? 0 : level;
 }
 
-// Peak and VU values reach down to -40 dBFS only.
+// Peak and VU values reach down to -40 dBFS only. With the point that the row's box takes.
 std::wstring RangeEndText(double level, BarSource source) {
     const bool silent = source == BarSource::Frequency ? level == kLowestRangeEnd : level <= -40;
-    return silent ? L"-∞" : FormatFixed(level, 1) + TSTR::Caption(CaptionText::DecibelFullScale);
+    return silent ? L"-∞" : WithDecimalPoint(FormatFixed(level, 1)) + TSTR::Caption(CaptionText::DecibelFullScale);
 }
 
 void AddSourceRows(const Selected<IPropProcessingSource>& objects, TValueInfoList& grid) {

@@ -118,9 +118,8 @@ std::optional<Extended> TfrPropLevelSetting::Entry(int segment) const {
 }
 
 void TfrPropLevelSetting::ShowLevels() {
-    const wchar_t separator = DecimalSeparator();
     for (int segment = 1; segment < kPeakSegmentCount; ++segment) {
-        boxes_[segment].SetText(ReplaceAll(FormatNumber(L"0.#", levels_[segment]), {&separator, 1}, L"."));
+        boxes_[segment].SetText(WithDecimalPoint(FormatNumber(L"0.#", levels_[segment])));
     }
     typed_ = false;
 }

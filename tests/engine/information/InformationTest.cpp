@@ -144,6 +144,15 @@ TEST(InformationFormat, SplitsIntoPagesWithTheirOwnLook) {
     EXPECT_ANY_THROW(manager.GetPageText(4));
 }
 
+TEST(InformationProperty, DrawsAStoredAlignmentItDoesNotKnowOnTheLeft) {
+    TInformationProperty settings;
+    const std::pair<int, UINT> cases[] = {{0, DT_CENTER}, {1, DT_LEFT}, {2, DT_RIGHT}, {3, DT_LEFT}, {255, DT_LEFT}};
+    for (const auto& [stored, flag] : cases) {
+        settings.SetAlignment(TextAlignment(stored));
+        EXPECT_EQ(settings.GetAlignmentFlag(), flag) << stored;
+    }
+}
+
 TEST(InformationProperty, IsStoredUnderInfo) {
     TInformationProperty settings;
     EXPECT_EQ(settings.GetEventName(), L"TInformationPropertyInfo");
