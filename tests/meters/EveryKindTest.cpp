@@ -1,9 +1,10 @@
 // What must hold for every kind in the catalogue.
 
-#include <limits>
+#include <random>
 
 #include "foundation/SorvexInformation.h"
 #include "meters/Catalogue.h"
+#include "support/HostileValues.h"
 #include "support/MeterRig.h"
 
 namespace sorvex::test {
@@ -42,30 +43,50 @@ TEST_P(EveryKind, DrawsAtEverySizeAndSettlesWithoutMakingGdiObjects) {
     EXPECT_EQ(CountGdiObjects(), objects);
 }
 
-// The checked build traps on an overflow, a division by zero or a bad index.
-TEST_P(EveryKind, SurvivesAnyStoredNumber) {
+// An old integer under a name that now holds a number is taken over as that number.
+bool TakenOverAsNumber(const StoredValue& value, const RawValue& stored, const RawValue& now) {
+    return dynamic_cast<const Setting<Extended>*>(&value) && stored.type == REG_DWORD && stored.bytes.size() == 4 &&
+           (now.type == REG_NONE || (now.type == REG_BINARY && now.bytes.size() == sizeof(double)));
+}
+
+// The checked build traps on an overflow, a division by zero or a bad index. Each value is drawn at one of the
+// small and odd sizes, with or without a frame, and what was stored stays as it was.
+TEST_P(EveryKind, SurvivesAnyStoredValueAtAnySize) {
     MeterRig rig(typeName, {200, 120});
     rig.sound.SetTone(440, 0.5, 0.25);
     TMeterProperty& settings = rig.Meter().GetProperty();
     TRegistryEx key = MeterKey(typeName);
-    const auto reloadAndDraw = [&] {
-        settings.Reload();
-        rig.Meter().RebuildMeter();
-        rig.Draw(2);
-        rig.Meter().BuildContextMenu();
-    };
+    const Size sizes[] = {{0, 0}, {1, 1}, {2, 2}, {15, 15}, {7, 33}, {33, 7}, {200, 120}};
+    std::minstd_rand random(static_cast<unsigned>(typeName.size()));
     for (const StoredValue* value : settings.StoredValues()) {
-        for (const int number : {0, 9, 128, -1, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
-            key.WriteInteger(value->Name(), number);
-            reloadAndDraw();
+        const std::wstring& name = value->Name();
+        for (const auto& [label, raw] : HostileValues()) {
+            SCOPED_TRACE(ToCodePage(name) + " = " + label);
+            for (const wchar_t* extent : {L"MinWidth", L"MinHeight"}) {
+                if (name != extent) key.WriteInteger(extent, 0);
+            }
+            if (name != L"ShowFrame") key.WriteInteger(L"ShowFrame", random() % 2);
+            WriteRaw(key, name, raw);
+            const RegistryTree before = ReadTree(kSettingsKey);
+
+            settings.Reload();
+            rig.Meter().RebuildMeter();
+            rig.Resize(sizes[random() % std::size(sizes)]);
+            rig.Draw(2);
+            rig.Meter().BuildContextMenu();
+
+            const RawValue now = ReadRaw(key, name);
+            if (now != raw && !TakenOverAsNumber(*value, raw, now)) ADD_FAILURE() << "rewritten";
+            if (now == raw) {
+                EXPECT_TRUE(ReadTree(kSettingsKey) == before);
+            }
         }
-        for (const double number : {0.0, 1e300, -1e300}) {
-            key.WriteFloat(value->Name(), number);
-            reloadAndDraw();
-        }
-        key.DeleteValue(value->Name());
+        key.DeleteValue(name);
     }
-    EXPECT_EQ(TSorvexInformation::GetSharedValue(L"err"), L"");
+    // A class id that is no GUID is reported there, as a hosted effect's failure is.
+    if (typeName != L"OtherEffect") {
+        EXPECT_EQ(TSorvexInformation::GetSharedValue(L"err"), L"");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, EveryKind, testing::ValuesIn(AllKinds()),

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/information/InformationProperty.h"
+#include "engine/lyrics/LyricsSearchProperty.h"
 #include "engine/presets/PresetProperty.h"
 #include "foundation/SorvexInformation.h"
 #include "platform/Com.h"
@@ -11,6 +12,7 @@
 #include "player/AllKindsPage.h"
 #include "player/Player.h"
 #include "player/Settings.h"
+#include "support/HostileValues.h"
 #include "support/Support.h"
 
 namespace sorvex::test {
@@ -33,6 +35,16 @@ protected:
         return player.RenderFrame(surface) == S_OK && player.RenderFrame(surface) == S_OK;
     }
 
+    // Then in a view of one of the small and odd sizes.
+    bool ShowsSmall(int preset) {
+        constexpr SIZE kSizes[] = {{0, 0}, {1, 1}, {2, 2}, {15, 15}, {7, 33}, {33, 7}};
+        const SIZE size = kSizes[Pick(std::size(kSizes))];
+        TimedLevel block = player.GetTransport().Levels();
+        RECT view{3, 5, 3 + size.cx, 5 + size.cy};
+        return Shows(preset) && player.Effect().Render(&block, surface.DC(), &view) == S_OK &&
+               player.Effect().Render(&block, surface.DC(), &view) == S_OK;
+    }
+
     const player::Track tone = player::MakeTone(440, 0.5, 0.25, 1);
     Player player{tone};
     const int page = player.UserPresetIndex(1);
@@ -42,42 +54,44 @@ private:
     std::minstd_rand random_;
 };
 
-TEST_F(Hostile, ValuesOfPresetsStripAndGlobalsFailNoFrameAndStayAsStored) {
+TEST_F(Hostile, ValuesOfPresetsStripSearchAndGlobalsFailNoFrameAndStayAsStored) {
     TFixedPresetProperty fixed;
     TUserPresetProperty user;
     TInformationProperty strip;
+    TLyricsSearchProperty search;
     const struct {
         const TCustomProperty& settings;
+        const wchar_t* className;
         std::wstring key;
         int preset;
-    } subjects[] = {{fixed, L"Preset\\Peak", 0},
-                    {user, L"Preset\\user1", page},
-                    {strip, L"Info", 0},
-                    {TSorvexInformation::Instance(), L"", page}};
+    } subjects[] = {{fixed, L"TFixedPresetProperty", L"Preset\\Peak", 0},
+                    {user, L"TUserPresetProperty", L"Preset\\user1", page},
+                    {strip, L"TInformationProperty", L"Info", 0},
+                    {search, L"TLyricsSearchProperty", L"Lyrics", page},
+                    {TSorvexInformation::Instance(), L"TSorvexInformation", L"", page}};
 
     MeterKey(L"Peak").WriteInteger(L"Channel", 7);
-    for (const auto& [settings, subKey, preset] : subjects) {
+    for (const auto& [settings, className, subKey, preset] : subjects) {
         for (const StoredValue* value : settings.StoredValues()) {
             // Each value is tried where it has an effect.
             for (const auto* on : {L"ShowInformation", L"UseMargin", L"UsePlayControl"})
                 SettingsKey().WriteInteger(on, 1);
             SettingsKey(L"Info").WriteMultiSz(L"Format", L"%T");
-            PresetKey(L"user1").WriteString(L"Meters", L"0@Peak@0:0:200:40@0:50:200:40,0@AnalogVU,0@XYScope@9:9:99:99");
+            PresetKey(L"user1").WriteString(
+                L"Meters", L"0@Peak@0:0:200:40@0:50:200:40,0@AnalogVU,0@XYScope@9:9:99:99,0@Lyrics@0:100:300:60");
             PresetKey(L"user1").WriteInteger(L"Alignment", value->Name().starts_with(L"Spacing"));
             PresetKey(L"user1").WriteInteger(L"MeterRearrangementType", 3);
             for (const auto* extent : {L"PlayViewSizeAtDesign Horz", L"PlayViewSizeAtDesign Vert"})
                 PresetKey(L"user1").WriteInteger(extent, 300);
 
             TRegistryEx key = SettingsKey(subKey);
-            for (const int number : kExtremes) {
-                key.WriteInteger(value->Name(), number);
-                player::AnnounceSave(L"TSorvexInformation", L"");
-                player::AnnounceSave(L"TInformationProperty", L"Info");
-                EXPECT_TRUE(Shows(preset)) << value->Name() << ' ' << number;
-                EXPECT_EQ(key.ReadInteger(value->Name()), number) << value->Name();
+            for (const auto& [label, raw] : HostileValues()) {
+                SCOPED_TRACE(ToCodePage(value->Name()) + " = " + label);
+                WriteRaw(key, value->Name(), raw);
+                player::AnnounceSave(className, subKey.substr(subKey.find(L'\\') + 1));
+                EXPECT_TRUE(ShowsSmall(preset));
+                EXPECT_TRUE(ReadRaw(key, value->Name()) == raw);
             }
-            key.WriteString(value->Name(), L"%\\*?\"<");
-            EXPECT_TRUE(Shows(preset)) << value->Name();
             key.DeleteValue(value->Name());
         }
     }
