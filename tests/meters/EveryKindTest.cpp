@@ -43,12 +43,6 @@ TEST_P(EveryKind, DrawsAtEverySizeAndSettlesWithoutMakingGdiObjects) {
     EXPECT_EQ(CountGdiObjects(), objects);
 }
 
-// An old integer under a name that now holds a number is taken over as that number.
-bool TakenOverAsNumber(const StoredValue& value, const RawValue& stored, const RawValue& now) {
-    return dynamic_cast<const Setting<Extended>*>(&value) && stored.type == REG_DWORD && stored.bytes.size() == 4 &&
-           (now.type == REG_NONE || (now.type == REG_BINARY && now.bytes.size() == sizeof(double)));
-}
-
 // The checked build traps on an overflow, a division by zero or a bad index. Each value is drawn at one of the
 // small and odd sizes, with or without a frame, and what was stored stays as it was.
 TEST_P(EveryKind, SurvivesAnyStoredValueAtAnySize) {
@@ -76,7 +70,7 @@ TEST_P(EveryKind, SurvivesAnyStoredValueAtAnySize) {
             rig.Meter().BuildContextMenu();
 
             const RawValue now = ReadRaw(key, name);
-            if (now != raw && !TakenOverAsNumber(*value, raw, now)) ADD_FAILURE() << "rewritten";
+            EXPECT_TRUE(LeftAsStored(*value, raw, now));
             if (now == raw) {
                 EXPECT_TRUE(ReadTree(kSettingsKey) == before);
             }

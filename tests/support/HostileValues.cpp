@@ -93,6 +93,12 @@ RawValue ReadRaw(const RegistryKey& key, const std::wstring& name) {
     return value;
 }
 
+bool LeftAsStored(const StoredValue& value, const RawValue& stored, const RawValue& now) {
+    const bool integer = stored.type == REG_DWORD && stored.bytes.size() == sizeof(std::int32_t);
+    const bool number = now.type == REG_NONE || (now.type == REG_BINARY && now.bytes.size() == sizeof(double));
+    return now == stored || (dynamic_cast<const Setting<Extended>*>(&value) && integer && number);
+}
+
 RegistryTree ReadTree(const std::wstring& path) {
     RegistryTree tree;
     const RegistryKey key = RegistryKey::Open(HKEY_CURRENT_USER, path);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Numbers.h"
+#include "foundation/settings/Setting.h"
 #include "platform/Registry.h"
 
 namespace sorvex::test {
@@ -31,6 +33,10 @@ const std::vector<HostileValue>& HostileValues();
 void WriteRaw(RegistryKey& key, const std::wstring& name, const RawValue& value);
 // Type REG_NONE and no bytes when missing.
 RawValue ReadRaw(const RegistryKey& key, const std::wstring& name);
+
+// Whether a value was left as it was stored; an old integer under a name that now holds a number is taken over
+// as that number when it is loaded.
+bool LeftAsStored(const StoredValue& value, const RawValue& stored, const RawValue& now);
 
 // Every value below that key of HKEY_CURRENT_USER, by its path and name.
 using RegistryTree = std::map<std::wstring, RawValue>;
