@@ -13,6 +13,18 @@ namespace {
 
 constinit int liveObjects = 0;
 
+// Beyond these a rectangle is refused: its sides and the bitmaps behind them could not be computed or allocated.
+constexpr LONG kFarthestCoordinate = 1 << 27;
+constexpr LONG kLargestRenderExtent = 16384;
+
+bool IsDrawable(const RECT& rect) {
+    const auto within = [](LONG coordinate) {
+        return coordinate >= -kFarthestCoordinate && coordinate <= kFarthestCoordinate;
+    };
+    return within(rect.left) && within(rect.top) && within(rect.right) && within(rect.bottom) &&
+           rect.right - rect.left <= kLargestRenderExtent && rect.bottom - rect.top <= kLargestRenderExtent;
+}
+
 template <class T>
 HRESULT Give(T* result, std::type_identity_t<T> value) {
     if (!result) return E_POINTER;
@@ -56,7 +68,7 @@ STDMETHODIMP TVizSorvex::Render(TimedLevel* levels, HDC dc, RECT* rect) {
     return Guarded([&] {
         EnsureInitialized();
         TCustomPreset* preset = presets_.GetCurrentPreset();
-        if (!preset || !levels || !rect) return E_FAIL;
+        if (!preset || !levels || !rect || !IsDrawable(*rect)) return E_FAIL;
         renderer_->Render(*preset, *levels, dc, Rect::From(*rect));
         return S_OK;
     });

@@ -98,30 +98,78 @@ TEST_F(Hostile, ValuesOfPresetsStripSearchAndGlobalsFailNoFrameAndStayAsStored) 
 }
 
 TEST_F(Hostile, MutatedMeterListsFailNoFrame) {
-    const std::wstring_view pieces[] = {L"@",  L":", L",",          L"\"",        L" ",      L"-", L"\\",
-                                        L"..", L"0", L"2147483647", L"$FFFFFFFF", L"@Shape", L"歌"};
-    for (int round = 0; round < 150; ++round) {
-        std::wstring list = L"0@Peak@0:0:200:40,1@SpectrumBar@5:50:300:90@5:150:300:90,2@WaveScope@0:0:100:100";
+    const std::wstring_view pieces[] = {L"@",
+                                        L":",
+                                        L",",
+                                        L"\"",
+                                        L" ",
+                                        L"-",
+                                        L"\\",
+                                        L"..",
+                                        L"0",
+                                        L"2147483647",
+                                        L"$FFFFFFFF",
+                                        L"@Shape",
+                                        L"歌",
+                                        L"\t",
+                                        {L"\0", 1},
+                                        L"-2147483648",
+                                        L"@-5:-5:0:0",
+                                        L"@0:0:99999:99999",
+                                        L"@1:1:1:1@2:2:2:2@3:3:3:3",
+                                        L"9@NoSuchKind",
+                                        L"-1@Peak"};
+    const std::wstring start = L"0@Peak@0:0:200:40,1@SpectrumBar@5:50:300:90@5:150:300:90,2@WaveScope@0:0:100:100";
+    for (int round = 0; round < 200; ++round) {
+        std::wstring list = start;
+        // Now and then a long list, in which the same set appears again and again.
+        for (int more = round % 10 == 0 ? 60 : 0; more > 0; --more) list += L',' + start;
         for (int edits = 1 + Pick(5); edits > 0; --edits) {
             list.replace(Pick(static_cast<int>(list.size())), Pick(4), pieces[Pick(std::size(pieces))]);
         }
-        PresetKey(L"user1").WriteString(L"Meters", list);
+        const bool fixed = Pick(4) == 0;
+        PresetKey(fixed ? L"Peak" : L"user1").WriteString(L"Meters", list);
         PresetKey(L"user1").WriteInteger(L"Alignment", Pick(2) * Pick(4));
-        EXPECT_TRUE(Shows(page)) << list;
+        PresetKey(L"user1").WriteInteger(L"MeterRearrangementType", Pick(6) - 1);
+        EXPECT_TRUE(fixed ? Shows(0) : ShowsSmall(page)) << ToCodePage(list);
     }
 }
 
-TEST_F(Hostile, TwoEffectsBearCallsInAnyOrder) {
-    player::StoreAllKindsPage(player::PageStyle::Translucent);
-    SettingsKey().WriteInteger(L"UsePlayControl", 1);
-    PresetKey(L"user1").WriteInteger(L"ForceResizing", 1);
-    const UniqueWindow window(
-        CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 320, 200, nullptr, nullptr, ThisModule(), nullptr));
-    std::optional<Player> second(std::in_place, tone);
+TEST_F(Hostile, RefusesOnlyARectangleBeyondWhatCanBeDrawn) {
+    constexpr LONG kFar = 1 << 27;
+    constexpr LONG kMost = std::numeric_limits<LONG>::max();
+    const struct {
+        RECT rect;
+        HRESULT result;
+    } cases[] = {
+        {{0, 0, 16384, 1}, S_OK},
+        {{-5, -5, -9, -9}, S_OK},
+        {{-kFar, kFar, -kFar + 9, kFar}, S_OK},
+        {{0, 0, 16385, 1}, E_FAIL},
+        {{0, -1, 1, 16384}, E_FAIL},
+        {{-kMost - 1, 0, kMost, 1}, E_FAIL},
+        {{kFar + 1, 0, kFar + 2, 1}, E_FAIL},
+        {{0, 0, 1, -kMost - 1}, E_FAIL},
+    };
+    player.SelectPreset(page);
+    for (const auto& [rect, result] : cases) {
+        TimedLevel block = player.GetTransport().Levels();
+        RECT given = rect;
+        EXPECT_EQ(player.Effect().Render(&block, surface.DC(), &given), result) << given.left << ' ' << given.right;
+    }
+    EXPECT_TRUE(Shows(page));
+}
 
-    constexpr UINT kMessages[] = {WM_MOUSEMOVE, WM_LBUTTONDOWN,    WM_LBUTTONUP, WM_MOUSEWHEEL,
-                                  WM_SETCURSOR, WM_CAPTURECHANGED, WM_KEYDOWN};
-    for (int call = 0; call < 3000; ++call) {
+// Two effects, and the player's calls to either in any order, with null and extreme arguments.
+class TwoEffects : public Hostile {
+protected:
+    TwoEffects() {
+        player::StoreAllKindsPage(player::PageStyle::Translucent);
+        SettingsKey().WriteInteger(L"UsePlayControl", 1);
+        PresetKey(L"user1").WriteInteger(L"ForceResizing", 1);
+    }
+
+    void CallEither(int call) {
         Player& host = Pick(2) ? player : *second;
         IWMPEffects2& effect = host.Effect();
         TimedLevel block = host.GetTransport().Levels();
@@ -130,7 +178,9 @@ TEST_F(Hostile, TwoEffectsBearCallsInAnyOrder) {
             Pick(9) ? call * 166'666
                     : std::numeric_limits<std::int64_t>::min() + Pick(2) * std::numeric_limits<std::int64_t>::max();
         RECT rect{Pick(20) - 10, Pick(20) - 10, Pick(330), Pick(210)};
-        switch (Pick(14)) {
+        constexpr UINT kMessages[] = {WM_MOUSEMOVE, WM_LBUTTONDOWN,    WM_LBUTTONUP, WM_MOUSEWHEEL,
+                                      WM_SETCURSOR, WM_CAPTURECHANGED, WM_KEYDOWN};
+        switch (Pick(16)) {
             case 0: effect.SetCurrentPreset(Pick(page + 4) - 1); break;
             case 1: effect.MediaInfo(Pick(4) - 1, kExtremes[Pick(std::size(kExtremes))], nullptr); break;
             case 2: {
@@ -152,9 +202,48 @@ TEST_F(Hostile, TwoEffectsBearCallsInAnyOrder) {
                 effect.OnWindowMessage(kMessages[Pick(std::size(kMessages))], Pick(16),
                                        MAKELPARAM(Pick(140) - 20, Pick(240) - 20), nullptr);
                 break;
+            case 10: effect.SetCore(Pick(2) ? player::MakePlayerCore(host.GetTransport()).Get() : nullptr); break;
+            case 11: {
+                const auto extreme = [&] { return kExtremes[Pick(std::size(kExtremes))]; };
+                RECT distant{extreme(), extreme(), extreme(), extreme()};
+                effect.Render(&block, surface.DC(), &distant);
+                break;
+            }
             default: effect.Render(&block, surface.DC(), &rect);
         }
     }
+
+    const UniqueWindow window{
+        CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 320, 200, nullptr, nullptr, ThisModule(), nullptr)};
+    std::optional<Player> second{std::in_place, tone};
+};
+
+TEST_F(TwoEffects, BearCallsInAnyOrder) {
+    for (int call = 0; call < 3000; ++call) CallEither(call);
+    second.reset();
+    EXPECT_TRUE(Shows(page));
+}
+
+// The menu of a meter of one of them stays open meanwhile; its effect may be the one that goes.
+TEST_F(TwoEffects, BearCallsInAnyOrderWhileAMenuIsOpen) {
+    int menus = 0;
+    for (int round = 0; round < 40; ++round) {
+        Player& owner = Pick(2) ? player : *second;
+        // The page of all kinds is translucent, so that a click there mostly finds no meter.
+        owner.SelectPreset(Pick(4) ? Pick(page) : page);
+        owner.RenderFrame(surface);
+        AnswerNextMenu({VK_DOWN, VK_ESCAPE, VK_ESCAPE, VK_ESCAPE}, [&] {
+            ++menus;
+            for (int call = 0; call < 50; ++call) CallEither(round * 50 + call);
+        });
+        // Mostly over a meter, now and then at the edges, where there may be none.
+        const LPARAM point =
+            Pick(4) ? MAKELPARAM(100 + Pick(120), 60 + Pick(80)) : MAKELPARAM(Pick(340) - 10, Pick(220) - 10);
+        owner.Effect().OnWindowMessage(WM_RBUTTONUP, 0, point, nullptr);
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    }
+    EXPECT_GE(menus, 20);
     second.reset();
     EXPECT_TRUE(Shows(page));
 }
