@@ -240,7 +240,15 @@ void StoreHostileValues(unsigned seed) {
     store(SettingsKey(L"Lyrics"), TLyricsSearchProperty());
     store(PresetKey(L"Peak"), TFixedPresetProperty());
     store(PresetKey(L"user1"), TUserPresetProperty());
-    for (const MeterKind& kind : GetMeterKinds()) store(MeterKey(kind.typeName), *kind.acquireProperty(kDefaultSetId));
+    // Besides the declared values, the folders of each kind and the playing time.
+    const auto any = [&] { return HostileValues()[random() % HostileValues().size()].raw; };
+    for (const MeterKind& kind : GetMeterKinds()) {
+        store(MeterKey(kind.typeName), *kind.acquireProperty(kDefaultSetId));
+        TRegistryEx folders = TRegistryEx::Create(MeterKindKey(kind.typeName));
+        WriteRaw(folders, L"Groups", any());
+    }
+    TRegistryEx global = SettingsKey();
+    WriteRaw(global, kElapsedValueName, any());
     const wchar_t* const kMeterLists[] = {
         L"0@Peak@-5:-5:0:0@1:1:99999:99999,,@,9@NoSuchKind@1:2:3:4,\"0@Shape\"@1:1:1:1",
         L"-1@Peak@a:b:c:d,0@Peak@2147483647:2147483647:2147483647:2147483647,0@Peak@-2147483648:0:-1:-1",
