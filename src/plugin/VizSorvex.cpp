@@ -1,5 +1,7 @@
 #include "plugin/VizSorvex.h"
 
+#include <algorithm>
+
 #include "ResourceIds.h"
 #include "foundation/PlayerWindows.h"
 #include "foundation/SorvexInformation.h"
@@ -199,6 +201,8 @@ STDMETHODIMP TVizSorvex::GetTypeInfo(UINT index, LCID, ITypeInfo** info) {
 }
 
 STDMETHODIMP TVizSorvex::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID locale, DISPID* ids) {
+    // The type library's own answer reads them unchecked.
+    if (!names || !ids || std::any_of(names, names + count, [](LPOLESTR name) { return !name; })) return E_POINTER;
     ComPtr<ITypeInfo> info;
     const HRESULT found = GetTypeInfo(0, locale, &info);
     return SUCCEEDED(found) ? info->GetIDsOfNames(names, count, ids) : found;
@@ -206,6 +210,7 @@ STDMETHODIMP TVizSorvex::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID
 
 STDMETHODIMP TVizSorvex::Invoke(DISPID id, REFIID, LCID locale, WORD flags, DISPPARAMS* arguments, VARIANT* result,
                                 EXCEPINFO* exception, UINT* badArgument) {
+    if (!arguments) return E_POINTER;
     ComPtr<ITypeInfo> info;
     const HRESULT found = GetTypeInfo(0, locale, &info);
     if (FAILED(found)) return found;

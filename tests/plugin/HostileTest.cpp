@@ -160,6 +160,23 @@ TEST_F(Hostile, RefusesOnlyARectangleBeyondWhatCanBeDrawn) {
     EXPECT_TRUE(Shows(page));
 }
 
+TEST_F(Hostile, RefusesNullArgumentsOfItsDispatchInterface) {
+    EXPECT_EQ(player.Effect().QueryInterface(IID_IDispatch, nullptr), E_POINTER);
+    ComPtr<IDispatch> dispatch;
+    ASSERT_EQ(player.Effect().QueryInterface(IID_IDispatch, reinterpret_cast<void**>(dispatch.GetAddressOf())), S_OK);
+    DISPID id = 0;
+    LPOLESTR name = nullptr;
+    EXPECT_EQ(dispatch->GetTypeInfoCount(nullptr), E_POINTER);
+    EXPECT_EQ(dispatch->GetTypeInfo(0, 0, nullptr), E_POINTER);
+    EXPECT_TRUE(FAILED(dispatch->GetIDsOfNames(IID_NULL, nullptr, 1, 0, &id)));
+    EXPECT_TRUE(FAILED(dispatch->GetIDsOfNames(IID_NULL, &name, 1, 0, &id)));
+    EXPECT_TRUE(FAILED(dispatch->GetIDsOfNames(IID_NULL, &name, 1, 0, nullptr)));
+    for (const WORD flags : {DISPATCH_METHOD, DISPATCH_PROPERTYGET, DISPATCH_PROPERTYPUT}) {
+        EXPECT_TRUE(FAILED(dispatch->Invoke(1, IID_NULL, 0, flags, nullptr, nullptr, nullptr, nullptr)));
+    }
+    EXPECT_TRUE(Shows(0));
+}
+
 // Two effects, and the player's calls to either in any order, with null and extreme arguments.
 class TwoEffects : public Hostile {
 protected:
