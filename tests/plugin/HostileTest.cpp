@@ -177,6 +177,38 @@ TEST_F(Hostile, RefusesNullArgumentsOfItsDispatchInterface) {
     EXPECT_TRUE(Shows(0));
 }
 
+// Media of any format, with any name, place and tags.
+TEST_F(Hostile, StrangeMediaFailNoFrame) {
+    player::StoreAllKindsPage(player::PageStyle::Opaque);
+    SettingsKey().WriteInteger(L"ShowInformation", 1);
+    SettingsKey(L"Info").WriteMultiSz(L"Format", L"%T %A %playtime %remaintime %duration");
+    const std::wstring texts[] = {L"",
+                                  std::wstring(70'000, L'W'),
+                                  L"%s%n%%%1",
+                                  L"..\\..\\*?\"<>|:歌",
+                                  L"C:\\",
+                                  L"file:///C:/nothing/x.mp3",
+                                  L"http://127.0.0.1:1/x.wma",
+                                  L"x.mp3\\"};
+    constexpr int kNumbers[] = {
+        0, 1, 2, 8, -1, 44100, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+    for (int round = 0; round < 40; ++round) {
+        player::Track track = round % 3 ? tone : player::Track{};
+        track.name = texts[Pick(std::size(texts))];
+        track.sourceUrl = texts[Pick(std::size(texts))];
+        for (const wchar_t* tag : {L"Author", L"WM/AlbumTitle", L"WM/Lyrics"})
+            track.itemInfo[tag] = texts[Pick(std::size(texts))];
+        SCOPED_TRACE(round);
+        player.Open(track);
+        // The format as the player tells it, apart from how the stand-in plays the samples.
+        player.Effect().MediaInfo(kNumbers[Pick(std::size(kNumbers))], kNumbers[Pick(std::size(kNumbers))], nullptr);
+        ComPtr<IWMPMedia> media;
+        player::MakePlayerCore(player.GetTransport())->get_currentMedia(&media);
+        player.Effect().NotifyNewMedia(media.Get());
+        EXPECT_TRUE(Pick(2) ? ShowsSmall(page) : Shows(Pick(page)));
+    }
+}
+
 // Two effects, and the player's calls to either in any order, with null and extreme arguments.
 class TwoEffects : public Hostile {
 protected:
