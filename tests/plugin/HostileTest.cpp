@@ -180,6 +180,7 @@ TEST_F(Hostile, RefusesNullArgumentsOfItsDispatchInterface) {
 // Media of any format, with any name, place and tags.
 TEST_F(Hostile, StrangeMediaFailNoFrame) {
     player::StoreAllKindsPage(player::PageStyle::Opaque);
+    PresetKey(L"user1").WriteInteger(L"Alignment", 1);  // stacked, so that every kind is in view
     SettingsKey().WriteInteger(L"ShowInformation", 1);
     SettingsKey(L"Info").WriteMultiSz(L"Format", L"%T %A %playtime %remaintime %duration");
     const std::wstring texts[] = {L"",
