@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 #include "foundation/FrameRateInfo.h"
 #include "foundation/MediaInformation.h"

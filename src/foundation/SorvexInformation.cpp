@@ -100,7 +100,12 @@ void TSorvexInformation::SetSharedValue(std::wstring_view name, std::wstring_vie
     auto& values = Instance().sharedValues_;
     const auto found = FindSharedValue(name);
     if (found == values.end()) {
-        if (!value.empty()) values.push_back({std::wstring(name), std::wstring(value)});
+        // Room for any number, so that a value rewritten every frame keeps its storage.
+        constexpr std::size_t kNumberRoom = 32;
+        if (value.empty()) return;
+        SharedValue& added = values.emplace_back(SharedValue{std::wstring(name), {}});
+        added.value.reserve(kNumberRoom);
+        added.value = value;
     } else if (value.empty()) {
         values.erase(found);
     } else {

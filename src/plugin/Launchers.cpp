@@ -10,9 +10,10 @@
 
 namespace sorvex {
 
-void ShowPropertyEditor(HWND owner) {
-    ExecuteEditor(ModuleFolder().append(LoadResourceString(IDS_EDITOR_LIBRARY)), owner,
-                  {.extraSettings = GetAsyncKeyState(VK_CONTROL) < 0});
+bool ShowPropertyEditor(HWND owner) {
+    return TryExecuteEditor(ModuleFolder().append(LoadResourceString(IDS_EDITOR_LIBRARY)), owner,
+                            {.extraSettings = GetAsyncKeyState(VK_CONTROL) < 0})
+        .has_value();
 }
 
 void LaunchSettingsHost() {

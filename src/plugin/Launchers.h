@@ -5,8 +5,8 @@
 namespace sorvex {
 
 // Runs the settings editor, modal to `owner`, and unloads it again. With Ctrl held it shows its extended settings.
-// Throws when the editor's library cannot be used.
-void ShowPropertyEditor(HWND owner);
+// False, and nothing said, when the editor's library cannot be used.
+bool ShowPropertyEditor(HWND owner);
 
 // These two say nothing when the program or the file is missing.
 void LaunchSettingsHost();

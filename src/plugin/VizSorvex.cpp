@@ -137,10 +137,7 @@ STDMETHODIMP TVizSorvex::GetCurrentPreset(LONG* index) {
 }
 
 STDMETHODIMP TVizSorvex::DisplayPropertyPage(HWND owner) {
-    return Guarded([&] {
-        ShowPropertyEditor(owner);
-        return S_OK;
-    });
+    return Guarded([&] { return ShowPropertyEditor(owner) ? S_OK : E_FAIL; });
 }
 
 STDMETHODIMP TVizSorvex::SetCore(IWMPCore* core) {

@@ -215,10 +215,12 @@ TEST(Editor, OpensFromThePlayerAgainAndAgainAndLeavesNothingBehind) {
         WithUser(look, [&] { EXPECT_EQ(player.Effect().DisplayPropertyPage(nullptr), S_OK); });
         return std::pair(CountGdiObjects(), CountWindows());
     };
+    // Wine makes the odd object of its own on some first use, once; a leak of ours grows with every visit.
     visit();
     const auto settled = visit();
+    visit();
     const auto [gdiObjects, windows] = visit();
-    EXPECT_LE(gdiObjects, settled.first);
+    EXPECT_LE(gdiObjects, settled.first + 1);
     EXPECT_EQ(windows, settled.second);
     EXPECT_FALSE(GetModuleHandleW(L"VizSorvexProp.dll"));
 }

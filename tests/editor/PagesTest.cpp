@@ -3,6 +3,7 @@
 #include "Driving.h"
 #include "editor/controllers/About.h"
 #include "editor/controllers/Controllers.h"
+#include "editor/pages/LyricsSearchFrame.h"
 #include "editor/pages/MeterPreview.h"
 #include "editor/pages/PeakLevelsFrame.h"
 #include "editor/pages/PresetEntries.h"
@@ -98,6 +99,57 @@ TEST_F(Page, TheFormatMemoStartsEmptyForSeveralObjectsAndThenOverwritesAll) {
     SendMessageW(Controls(L"Edit").back(), WM_CHAR, L'x', 0);
     EXPECT_EQ(a.GetFormat() + b.GetFormat(), L"xx");
     Show({});
+}
+
+TEST(LyricsFolders, AreQuotedWhereTheyHoldABlankOrASemicolon) {
+    struct Case {
+        const wchar_t* path;
+        const wchar_t* folder;
+        bool adding;
+        const wchar_t* result;
+    };
+    for (const auto& [path, folder, adding, result] : {
+             Case{L"C:\\Old", L"C:\\New", false, L"C:\\New"},
+             Case{L"C:\\Old", L"C:\\My Lyrics", true, L"C:\\Old;\"C:\\My Lyrics\""},
+             Case{L"C:\\Old", L"C:\\a;b", false, L"\"C:\\a;b\""},
+             Case{L"  ", L"C:\\New", true, L"C:\\New"},
+             Case{L"", L"C:\\say \"hi\"", true, L"\"C:\\say \"\"hi\"\"\""},
+         }) {
+        EXPECT_EQ(WithChosenFolder(path, folder, adding), result) << folder;
+    }
+    EXPECT_EQ(FormatDateTime(L"YYYY/MM/DD HH:NN:SS", {2024, 3, 0, 9, 7, 5, 4, 0}), L"2024/03/09 07:05:04");
+}
+
+TEST_F(Page, TheLyricsCacheBoxSaysWhetherTheCacheFitsAndBuildsIt) {
+    const TempFolder data, lyrics;
+    lyrics.Write(L"Song.lrc", "[00:01.00]la");
+    TfrLyricsSearch::dataFolder = data.Path();
+    TLyricsSearchProperty settings;
+    const auto caption = [&] {
+        for (HWND child = GetWindow(page_.Handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            if (TextOf(child).starts_with(TSTR::Caption(CaptionText::FileCache))) return TextOf(child);
+        }
+        return std::wstring();
+    };
+    const std::wstring notCreated = L"ファイルキャッシュ <未作成>";
+
+    // Without a cache file even an empty search path is not current.
+    Show({&settings});
+    EXPECT_EQ(caption(), notCreated);
+    settings.SetSearchPath(lyrics.Path());
+    Press(ShownControl(stage_.Handle(), L"Button", TSTR::Caption(CaptionText::BuildCache)));
+    EXPECT_TRUE(caption().starts_with(L"ファイルキャッシュ <作成日:20")) << caption();
+    EXPECT_EQ(TextOf(ShownControls(stage_.Handle(), L"Edit").back()), lyrics.Path());
+
+    RowOf({&settings}, NameText::SearchSubFolder)->SetValue(!settings.GetSearchSubFolder());
+    EXPECT_EQ(caption(), notCreated);
+
+    TValueInfo* rebuild = RowOf({&settings}, NameText::RebuildAtEveryStart);
+    ASSERT_TRUE(rebuild->IsEnabled());
+    std::ranges::find(rows_.VisibleRows(), TSTR::Name(NameText::FileCache), &TValueInfo::Caption)[0]->SetValue(false);
+    EXPECT_FALSE(rebuild->IsEnabled());
+    Show({});
+    TfrLyricsSearch::dataFolder.clear();
 }
 
 TEST(PeakLevels, PushTheirNeighboursAsideUpToTheEnds) {

@@ -65,6 +65,10 @@ TEST(SettingsTree, ShowsFoldersThenTheDefaultSetThenTheOthers) {
     EXPECT_EQ(Outline(Peak(tree)), L"x[] y[c z] (default) ! b");
     EXPECT_EQ(Peak(tree).Groups()->GetGroupsText(), L"y=3,4,0;x=");
     EXPECT_EQ(tree.CheckedObjects(), std::vector<Aspect*>{&TSorvexInformation::Instance()});
+
+    Strings roots;
+    for (const auto& node : tree.Root().children) roots.push_back(node->text);
+    EXPECT_EQ(roots, (Strings{L"全般", L"情報表示", L"歌詞検索", L"プリセット", L"メーター", L"バージョン情報"}));
 }
 
 TEST(SettingsTree, ChecksSpreadDownAndUpAndOnlySetsReachThePage) {

@@ -1,5 +1,6 @@
 #include "engine/presets/FixedPreset.h"
 #include "engine/presets/UserPreset.h"
+#include "foundation/SorvexInformation.h"
 #include "foundation/settings/PropertyCache.h"
 #include "meters/common/StandardMeter.h"
 #include "support/MeterRig.h"
@@ -20,6 +21,12 @@ struct Block : StandardMeter<BlockProperty, int> {
     void DrawChannel(const Channel&, int&, const TLevels&) override {}
     void AddMenuItems(Menu& menu) override {
         menu.Add(L"&Mark", [] { SettingsKey().WriteInteger(L"Marked", 1); });
+    }
+    // A press starts a drag.
+    Handling HandleMessage(WindowMessage& message) override {
+        const Handling handling = StandardMeter::HandleMessage(message);
+        if (handling == Handling::Taken && message.id == WM_LBUTTONDOWN) SetMouseCapture();
+        return handling;
     }
 };
 
@@ -183,6 +190,20 @@ TEST_F(Presets, RightClickOpensTheTopMetersMenuWhichOutlivesItsMeter) {
     EXPECT_EQ(BoundsOf(screen, kRed), (Rect{20, 20, 70, 70}));
     Draw(user);
     EXPECT_EQ(CountPixels(screen, kRed), 0);
+}
+
+TEST_F(Presets, AMeterThatGoesDuringADragLetsGoOfTheMouse) {
+    Design(L"1@Block@0:0:50:50");
+    Show(user, {400, 300});
+    TSorvexInformation::SetPlayViewRect({0, 0, 400, 300});
+    WindowMessage press{WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10)};
+    user.HandleMessage(press);
+    ASSERT_EQ(TCustomMeter::GetCaptureMeter(), user.GetMeters()[0].get());
+
+    Show(user, {400, 300});
+    EXPECT_EQ(TCustomMeter::GetCaptureMeter(), nullptr);
+    WindowMessage move{WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(200, 200)};
+    EXPECT_EQ(user.HandleMessage(move), Handling::PassedOn);
 }
 
 TEST_F(Presets, SettingsOfTheTwoKindsKeepTheirOwnRules) {

@@ -2,8 +2,11 @@
 
 #include "editor/controllers/CommonRows.h"
 #include "editor/controllers/Controllers.h"
+#include "editor/pages/LyricsSearchFrame.h"
+#include "engine/shell/Folders.h"
 #include "foundation/Library.h"
 #include "meters/other/lyrics/LyricsMeterProperty.h"
+#include "platform/ui/Toolkit.h"
 
 namespace sorvex {
 namespace {
@@ -51,6 +54,33 @@ Rows BehaviourRows() {
     };
 }
 
+// With Shift held the folder is added to those that are there.
+void BrowseForLyricsFolder(TValueInfo& row, HWND owner) {
+    const bool adding = ui::IsKeyDown(VK_SHIFT);
+    std::wstring title = TSTR::Caption(CaptionText::LyricsFolder);
+    if (adding) title += L' ' + TSTR::Caption(CaptionText::Add);
+    const std::wstring path = row.Value().AsString();
+    std::wstring folder = path;
+    if (SelectFolder(owner, title, {}, folder)) row.SetValue(WithChosenFolder(path, folder, adding));
+}
+
+Rows SearchRows() {
+    using A = IPropLyricsSearchProps;
+    const Field useCache = FIELD(A, UseFileCache);
+    return {
+        Row(NameText::SearchPath,
+            TEllipsisControlData{.MaxLength = 1024, .ReadOnly = false, .OnEllipsisClick = BrowseForLyricsFolder},
+            FIELD(A, SearchPath)),
+        Row(NameText::SearchSubFolder, YesNo{}, FIELD(A, SearchSubFolder)),
+        Row(NameText::DisregardedChars1, TextEdit{}, FIELD(A, DisregardedChars1)),
+        Row(NameText::DisregardedChars2, TextEdit{}, FIELD(A, DisregardedChars2)),
+        Row(NameText::FileCache, YesNo{}, useCache),
+        Row(NameText::RebuildAtEveryStart, YesNo{}, FIELD(A, EveryTimeRemakeCache))
+            .Indented()
+            .EnabledWhen(Is(useCache, true)),
+    };
+}
+
 }  // namespace
 
 ControllerList LyricsControllers() {
@@ -60,6 +90,7 @@ ControllerList LyricsControllers() {
               Row(NameText::RowCount, UpDownFrom(ValueText::Automatic, 0, 100), FIELD(IPropDisplayRowCount, RowCount)),
               WhenExtended),
         Table(392, BehaviourRows()),
+        WithFrame<IPropLyricsSearchProps, TfrLyricsSearch>(Table(900, SearchRows())),
     };
 }
 

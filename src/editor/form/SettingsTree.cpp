@@ -6,6 +6,7 @@
 
 #include "editor/controllers/About.h"
 #include "engine/information/InformationProperty.h"
+#include "engine/lyrics/LyricsSearchProperty.h"
 #include "engine/meter/MeterFactory.h"
 #include "foundation/SorvexInformation.h"
 
@@ -55,6 +56,7 @@ SettingsTree::SettingsTree(HMODULE host) {
     };
     add(CaptionText::General, NodeImage::Settings, Borrowed(TSorvexInformation::Instance()));
     add(CaptionText::InformationStrip, NodeImage::Settings, std::make_shared<TInformationProperty>());
+    add(CaptionText::LyricsSearch, NodeImage::Settings, std::make_shared<TLyricsSearchProperty>());
     AddPresets(add(CaptionText::Presets));
     TreeNode& meters = add(CaptionText::Meters);
     for (const MeterKind& kind : TMeterFactory::GetKinds()) AddKind(meters, kind);

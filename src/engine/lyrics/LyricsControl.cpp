@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "foundation/Numbers.h"
 #include "platform/Error.h"

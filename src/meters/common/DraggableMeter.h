@@ -18,7 +18,9 @@ public:
                 this->SetMouseCapture();
                 return Handling::Taken;
             case WM_MOUSEMOVE:
-                return IsDragging() && (message.wParam & MK_LBUTTON) ? DragTo(message) : Handling::PassedOn;
+                if (!IsDragging() || !(message.wParam & MK_LBUTTON)) return Handling::PassedOn;
+                if (!FollowsOutside() && !this->PositionAt(message)) return Handling::PassedOn;
+                return DragTo(message);
             case WM_LBUTTONUP:
                 if (!IsDragging()) return Handling::PassedOn;
                 this->ReleaseMouseCapture();
@@ -32,6 +34,9 @@ protected:
     // False refuses the drag.
     virtual bool BeginDrag(Point windowPoint) = 0;
     virtual Handling DragTo(const WindowMessage& move) = 0;
+    // Whether the setting goes on changing while the pointer is away from the meter. It is saved at the release
+    // wherever that is.
+    virtual bool FollowsOutside() const { return true; }
 
     bool IsDragging() const { return TCustomMeter::GetCaptureMeter() == this; }
 };

@@ -201,7 +201,7 @@ void Hint::Set(std::wstring text) {
 }
 
 TTTOOLINFOW Hint::Tool(wchar_t* text) const {
-    return {.cbSize = TTTOOLINFOW_V2_SIZE,
+    return {.cbSize = static_cast<UINT>(TTTOOLINFOW_V2_SIZE),
             .uFlags = TTF_IDISHWND | TTF_SUBCLASS,
             .hwnd = target_,
             .uId = reinterpret_cast<UINT_PTR>(target_),

@@ -4,6 +4,7 @@
 
 #include "Page.h"
 #include "engine/information/InformationProperty.h"
+#include "engine/lyrics/LyricsSearchProperty.h"
 #include "engine/presets/PresetProperty.h"
 #include "foundation/SorvexInformation.h"
 #include "meters/Catalogue.h"
@@ -31,6 +32,7 @@ std::vector<Subject> AllSubjects() {
     std::vector<Subject> subjects{
         {L"Global", [] { return Settings(Settings(), &TSorvexInformation::Instance()); }},
         {L"Strip", [] { return std::make_shared<TInformationProperty>(); }},
+        {L"LyricsSearch", [] { return std::make_shared<TLyricsSearchProperty>(); }},
         {L"FixedPreset", MakePreset<TFixedPresetProperty>},
         {L"UserPreset", MakePreset<TUserPresetProperty>},
     };
@@ -146,6 +148,8 @@ TEST_P(EveryRow, ShowsItsValueAndStoresNothingWhateverWasStored) {
 
     const std::wstring& name = GetParam().name;
     TRegistryEx key = name == L"Global"           ? SettingsKey()
+                      : name == L"Strip"          ? SettingsKey(L"Info")
+                      : name == L"LyricsSearch"   ? SettingsKey(L"Lyrics")
                       : name.ends_with(L"Preset") ? PresetKey(L"Peak")
                                                   : MeterKey(name);
     for (const int number : {-1, 200, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {

@@ -1,3 +1,5 @@
+#include <random>
+
 #include "engine/information/InformationManager.h"
 #include "engine/information/InformationProperty.h"
 #include "foundation/SorvexInformation.h"
@@ -91,6 +93,31 @@ TEST(InformationFormat, DropsWhatIsMalformed) {
         {L"abc%![ver", L"abc"},
         {L"abc%W[%T def", L"abc"},
     });
+}
+
+// Formats made of the pieces that the compiler treats specially, cut anywhere.
+TEST(InformationFormat, SurvivesAnyMixOfItsPieces) {
+    PlayingTrack playing(100);
+    playing.transport.position = 42.5;
+    const std::wstring_view pieces[] = {
+        L"%",    L"%%",  L"[",        L"]",    L":",        L"::", L"\\",     L"!",      L"%!",     L"%\\", L"%W",
+        L"%F",   L"Z",   L"k",        L"\r\n", L"\"",       L",",  L"=",      L"SIZE=",  L"x",      L"あ",  L"%![",
+        L"%\\[", L"%W[", L"playtime", L"ver]", L"FCOLOR=#", L" ",  L"STYLE=", L"HALIGN", L"nowait", L"%T",  {L"\0", 1}};
+    std::mt19937 random(7);
+    const auto pick = [&random](std::size_t count) { return static_cast<std::size_t>(random() % count); };
+    for (int run = 0; run < 3000; ++run) {
+        std::wstring format;
+        for (std::size_t count = pick(16); count > 0; --count) format += pieces[pick(std::size(pieces))];
+        SCOPED_TRACE(ToCodePage(format, CP_UTF8));
+        TInformationManager manager(format);
+        ASSERT_GE(manager.GetPageCount(), 1);
+        for (int page = 0; page < manager.GetPageCount(); ++page) {
+            EXPECT_NO_THROW(manager.GetPageText(page));
+            EXPECT_GE(manager.GetPageInterval(page), 0);
+            EXPECT_LE(manager.GetPageData(page).FontSize, 100);
+        }
+        EXPECT_EQ(manager.NextPage(), manager.GetPageCount() > 1 ? 1 : 0);
+    }
 }
 
 TEST(InformationFormat, SplitsIntoPagesWithTheirOwnLook) {

@@ -38,6 +38,24 @@ TEST(Pictures, AFolderWalkCanBeStopped) {
     EXPECT_EQ(visits, 3);
 }
 
+TEST(Pictures, AFolderWalkDoesNotGoRoundALinkToAParent) {
+    const TempFolder folder;
+    folder.Write(L"a\\b\\f", "");
+    folder.Write(L"c\\f", "");
+    const std::wstring up = folder.Path() + L"a\\b\\up", aside = folder.Path() + L"a\\aside";
+    CreateSymbolicLinkW(up.c_str(), (folder.Path() + L"a").c_str(), SYMBOLIC_LINK_FLAG_DIRECTORY);
+    CreateSymbolicLinkW(aside.c_str(), (folder.Path() + L"c").c_str(), SYMBOLIC_LINK_FLAG_DIRECTORY);
+    // Wine 8 says it made them, and makes nothing.
+    if (!FileExists(up + L"\\b\\f") || !FileExists(aside + L"\\f")) GTEST_SKIP() << "no links on this system";
+    Strings visited;
+    WalkFolders(folder.Path() + L"a", true, [&](const std::wstring& path, auto) {
+        visited.push_back(path.substr(folder.Path().size()));
+        return visited.size() < 100 ? Walking::Continue : Walking::Stop;
+    });
+    std::ranges::sort(visited);
+    EXPECT_EQ(visited, (Strings{L"a\\", L"a\\aside\\", L"a\\b\\"}));
+}
+
 TEST(Pictures, AreFittedByTheirDrawType) {
     const struct {
         PictureDrawType type;

@@ -84,6 +84,27 @@ TEST_F(FlexibleBar, EachOfManyBlocksHasItsOwnColor) {
               (std::array<Color, 3>{kRed, kYellow, 0x0039FF}));
 }
 
+TEST_F(FlexibleBar, UnknownChoicesAndStepCountsAreLimited) {
+    settings.SetColor(ColorSlot::GradEnd, kYellow);
+    settings.SetColorPassage(kNoColor);
+    settings.SetGradationDir(GradientDirection{3});  // as horizontal
+    rig.Resize({256, 16});
+    rig.sound.SetLevels(128, 128);
+    // A band for each pixel at most.
+    const std::tuple<int, Color, Color> cases[] = {{0, kRed, kRed}, {2, kYellow, kYellow}, {1000, 0x0080FF, kYellow}};
+    for (const auto& [steps, middle, right] : cases) {
+        settings.SetGradationStep(static_cast<std::uint16_t>(steps));
+        rig.Draw();
+        EXPECT_EQ(rig.At({0, 8}), kRed) << steps;
+        EXPECT_EQ(rig.At({128, 8}), middle) << steps;
+        EXPECT_EQ(rig.At({255, 8}), right) << steps;
+    }
+
+    settings.SetAlignment(TextAlignment{3});
+    settings.SetAlignmentVert(VerticalAlignment{3});
+    EXPECT_EQ(settings.GetAlignmentFlag() | settings.GetAlignmentVertFlag(), UINT{DT_CENTER | DT_VCENTER});
+}
+
 TEST_F(FlexibleBar, ReadsItsSourceByChannelMode) {
     rig.sound.SetLevels(32, 96);
     rig.sound.Block().frequency[kLeft][1023] = 51;

@@ -38,6 +38,16 @@ TEST_F(Shape, EachMenuItemDrawsItsFigure) {
     EXPECT_EQ(BoundsOf(rig.Draw(), kYellow), (Rect{5, 5, 95, 95}));
 }
 
+TEST_F(Shape, UnknownPensAndBrushesAreSolid) {
+    settings.SetShapeTypes({ShapeFigure::Rectangle});
+    settings.SetLineType(PenStyle{9});
+    settings.SetBrushTypeLine(BrushStyle{8});
+    settings.SetBrushTypeFill(BrushStyle{200});
+    const Bitmap& picture = rig.Draw();
+    EXPECT_EQ(CountPixels(picture, kRed), 4 * 99);
+    EXPECT_EQ(CountPixels(picture, kYellow), 98 * 98);
+}
+
 TEST_F(Shape, AnArcRunsCounterClockwise) {
     settings.SetShapeTypes({ShapeFigure::Arc});
     settings.SetArcAngleBegin(90);

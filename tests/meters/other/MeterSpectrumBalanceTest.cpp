@@ -63,6 +63,14 @@ TEST_F(SpectrumBalance, ClassicRowsStandOffTheCenterLine) {
     EXPECT_EQ(Draw(120, 240), (Rect{80, 19, 120, 20}));
     SetSampleRate(100);
     EXPECT_TRUE(Draw(120, 240).IsEmpty());
+
+    // Unknown types draw dots in the standard colours.
+    SetSampleRate(40960);
+    settings.SetDisplayType(BalanceDisplayType{3});
+    settings.SetColorPattern(IntensityPattern{4});
+    rig.sound.Block().frequency[kLeft][97] = 240;
+    rig.sound.Block().frequency[kRight][97] = 120;
+    EXPECT_EQ(BoundsOf(rig.Draw(), GetRainbowColorFromBlack(256, 255)), (Rect{40, 19, 41, 20}));
 }
 
 TEST_F(SpectrumBalance, TheWholeSpectrumShowsEachBinOnceAndItsWalkEnds) {
@@ -81,8 +89,12 @@ TEST_F(SpectrumBalance, ADragIsSavedWhereverItEnds) {
     rig.Draw();
     rig.Mouse(WM_LBUTTONDOWN, {50, 50}, MK_LBUTTON);
     rig.Mouse(WM_MOUSEMOVE, {50, 60}, MK_LBUTTON);
+    // Away from the meter the range stands, and it goes on from where it stood.
+    EXPECT_EQ(rig.Mouse(WM_MOUSEMOVE, {50, 400}, MK_LBUTTON), Handling::PassedOn);
+    rig.Mouse(WM_MOUSEMOVE, {50, 70}, MK_LBUTTON | MK_CONTROL);
     EXPECT_EQ(rig.Mouse(WM_LBUTTONUP, {500, 500}), Handling::Taken);
-    EXPECT_EQ(MeterKey(L"SpectrumBalance").ReadInteger(L"SamplingRange Begin"), 1110);
+    EXPECT_EQ(MeterKey(L"SpectrumBalance").ReadInteger(L"SamplingRange Begin"), 1210);
+    EXPECT_EQ(MeterKey(L"SpectrumBalance").ReadInteger(L"SamplingRange End"), 2510);
     EXPECT_EQ(TCustomMeter::GetCaptureMeter(), nullptr);
 }
 

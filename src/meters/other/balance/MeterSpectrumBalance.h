@@ -27,6 +27,8 @@ private:
     void DrawChannel(const Channel& channel, TSpectrumBalanceRenderData& data, const TLevels& levels) override;
     void AddMenuItems(Menu& menu) override;
 
+    bool FollowsOutside() const override { return false; }
+
     bool IsClassic() const { return Settings().GetMeterType() == BalanceMeterType::Classic; }
     void FadeOut(Bitmap& canvas, const Rect& plot) const;
 };

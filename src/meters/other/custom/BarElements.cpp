@@ -1,6 +1,7 @@
 #include "meters/other/custom/BarElements.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/MediaInformation.h"
 #include "meters/common/PeakHold.h"
@@ -87,7 +88,7 @@ public:
     void Update(const Readings& readings) override {
         const int value =
             bar_.Follow(bin_ ? readings.Spectrum(channel_, *bin_) : 0, Settings().GetSPBAttenuationSpeedAnalyze());
-        const int top = value == 0 ? kNone : value * Count() / 256;
+        const int top = value == 0 ? kNone : SafeTrunc(value / segmentLevel_);
         const SegmentLighting lighting = KnownOr(Settings().GetSPBDisplayType(), SegmentLighting::Transparent);
         LightWhere([&](int i) { return IsSegmentLit(lighting, i, top); });
 
@@ -121,6 +122,8 @@ private:
 
     Source channel_;
     std::optional<int> bin_;
+    // Bytes per segment, in extended precision: at some counts a byte on a segment's lower edge stays just below it.
+    Extended segmentLevel_ = 256.0L / Count();
     FallingBar bar_;
     int held_ = kNone;
     Extended holdLeftMs_ = 0;
@@ -145,9 +148,12 @@ public:
     }
 
 private:
+    // Streams and media that are not open yet have no duration: the cursor stays at the start.
     int CursorAt(const Times& times, bool backward) const {
-        if (times.duration <= 0) return 0;
-        const Extended played = EnsureRangeFloat(Extended(times.position) / times.duration, 0, 1);
+        if (!(times.duration > 0)) return 0;
+        const Extended ratio = Extended(times.position) / times.duration;
+        if (!std::isfinite(ratio)) return 0;
+        const Extended played = EnsureRangeFloat(ratio, 0, 1);
         return std::min(SafeTrunc(Count() * (backward ? 1 - played : played)), Count() - 1);
     }
 

@@ -36,7 +36,7 @@ private:
 
     std::wstring sineName_ = L"VTS:S" + GetSubKey();
     std::wstring cosineName_ = L"VTS:C" + GetSubKey();
-    std::wstring numberText_;  // kept for its capacity
+    std::wstring numberText_ = std::wstring(32, L' ');  // room for any number, kept for its capacity
 };
 
 }  // namespace sorvex

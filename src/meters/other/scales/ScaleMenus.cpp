@@ -5,8 +5,9 @@ namespace sorvex {
 void AddScaleLineStepMenu(Menu& menu, ScaleMeterProperty& settings) {
     Menu& steps = menu.AddSubMenu(TSTR::Name(NameText::ScaleLineStep));
     const auto step = Stored(settings, &IPropScaleLine::GetScaleLineStep, &IPropScaleLine::SetScaleLineStep);
-    for (std::uint8_t i = 0; i < kScaleLineStepTenths.size(); ++i)
-        AddRadioMenuItem(steps, std::to_wstring(kScaleLineStepTenths[i]), step, ScaleLineStep{i});
+    for (std::size_t i = 0; i < kScaleLineStepTenths.size(); ++i)
+        AddRadioMenuItem(steps, std::to_wstring(kScaleLineStepTenths[i]), step,
+                         ScaleLineStep{static_cast<std::uint8_t>(i)});
 }
 
 void AddRestrictionSpeedMenu(Menu& menu, ScaleMeterProperty& settings) {

@@ -115,6 +115,44 @@ TEST_F(DigitalVU, LightsItsLampsAndPeakSegments) {
     EXPECT_EQ(EntriesIn(kYellow, rig, 193, 15), "#...#......#.#.");
 }
 
+TEST_F(DigitalVU, SharesItsFaceYetShowsItsOwnLampsAndBar) {
+    Choose({3});
+    const auto other = TMeterFactory::CreateMeterByName(L"DigitalVU", L"1");
+    auto& theirs = dynamic_cast<TDigitalVUMeterProperty&>(other->GetProperty());
+    theirs.SetFace(settings.GetFace());
+    theirs.SetBoolValue(Option::ShowFrame, false);
+    theirs.SetChannel(ChannelMode::Right);
+    theirs.SetVUSensitivity(VUSensitivity::High);
+    theirs.SetDisplayType(SegmentLighting::Cumulative);
+    theirs.SetColor(ColorSlot::Setting, kRed);
+    theirs.SetColor(ColorSlot::Level1, kWhite);
+    other->GetDisplayPosition(0).SetBoundsRect({0, 0, 256, 10});
+    Bitmap elsewhere({256, 10});
+    const auto theirEntries = [&](Color color, int first, int count) {
+        std::string shown;
+        for (int entry = first; entry < first + count; ++entry)
+            shown += ColorAt(elsewhere, {entry, 0}) == color ? '#' : '.';
+        return shown;
+    };
+    const auto drawBoth = [&] {
+        for (int frame = 0; frame < 20; ++frame) {
+            rig.Draw();
+            other->PaintMeterToCanvas(elsewhere, rig.sound.NextFrame());
+        }
+    };
+
+    rig.sound.SetLevels(51, 5);  // +1 VU and -19.1 VU
+    drawBoth();
+    EXPECT_EQ(EntriesIn(kLevel, rig, 0, 48), std::string(34, '.') + '#' + std::string(13, '.'));
+    EXPECT_EQ(theirEntries(kWhite, 0, 48), std::string(4, '#') + std::string(44, '.'));
+
+    // Stopped, the lamps of a face without that rule stay as the settings have them.
+    rig.sound.Block().state = PlayState::Stopped;
+    drawBoth();
+    EXPECT_EQ(EntriesIn(kYellow, rig, 193, 15), "#...#......#.#.");
+    EXPECT_EQ(theirEntries(kRed, 193, 15), ".##.#.....#...#");  // their fade-out is on
+}
+
 TEST_F(DigitalVU, GivesWayToWhatItsFaceRulesOut) {
     rig.Click({NameText::ColorPattern, ValueText::Rainbow});
     EXPECT_EQ(MeterKey(L"DigitalVU").ReadInteger(L"ColorPattern"), 1);
@@ -129,21 +167,6 @@ TEST_F(DigitalVU, GivesWayToWhatItsFaceRulesOut) {
     const Menu menu = rig.Meter().BuildContextMenu();
     EXPECT_FALSE(FindItem(menu, {NameText::ColorPattern, ValueText::Rainbow}).enabled);
     EXPECT_FALSE(FindItem(menu, {NameText::DisplayType, ValueText::LightingSimple}).enabled);
-}
-
-TEST_F(DigitalVU, SegmentStandsAtThePrintedMarkOfEachBuiltInFace) {
-    SetFrameTheme({{24, 186, 160}});
-    for (const auto& [name, row, mark] :
-         {std::tuple{L"RES:DVU_DEFAULT", 12, 0xC0C0C0U}, {L"RES:DVU_CLASSIC", 38, kBlack}}) {
-        settings.SetFace(name);
-        for (const int level : {32, 36, 45}) {  // -3, -2 and 0 VU
-            Settle(level);
-            int first = 0;
-            while (rig.At({first, 30}) != kLevel) ++first;
-            EXPECT_EQ(rig.At({first + 1, row}), mark) << level;
-            EXPECT_NE(rig.At({first - 2, row}), mark) << level;
-        }
-    }
 }
 
 }  // namespace

@@ -128,5 +128,36 @@ TEST_F(SpectrumBar, TakesItsWidthFromBandsAndFace) {
     EXPECT_EQ(rig.Bounds().Width(), 30);
 }
 
+TEST_F(SpectrumBar, LaysItsLabelsOutAnewAfterEveryChange) {
+    // With silence, all that is not black is the labels.
+    const auto labels = [&] {
+        const Bitmap& picture = rig.Draw();
+        Rect bounds{picture.Width(), picture.Height(), 0, 0};
+        for (int y = 0; y < picture.Height(); ++y) {
+            for (int x = 0; x < picture.Width(); ++x) {
+                if (ColorAt(picture, {x, y}) == kBlack) continue;
+                bounds = {std::min(bounds.left, x), std::min(bounds.top, y), std::max(bounds.right, x + 1),
+                          std::max(bounds.bottom, y + 1)};
+            }
+        }
+        return bounds;
+    };
+    settings.SetBoolValue(Option::ShowScale, true);
+    const ScopedValue forced(ForceResizing, true);
+    rig.Resize({300, 60});  // narrower than the bands, so the labels are scaled
+    const Rect small = labels();
+    EXPECT_GT(small.right, 280);
+
+    settings.SetInplantFontType(BitmapFontSize::Large);
+    const Rect large = labels();
+    EXPECT_LT(large.top, small.top);
+    EXPECT_EQ(large.bottom, small.bottom);
+
+    // Twelve bands are still wider than the meter, and their labels still reach across it.
+    settings.SetNumberOfPickupFrequency(12);
+    EXPECT_EQ(rig.Bounds().Width(), 300);
+    EXPECT_GT(labels().right, 270);
+}
+
 }  // namespace
 }  // namespace sorvex::test

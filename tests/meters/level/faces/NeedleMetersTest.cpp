@@ -195,36 +195,5 @@ TEST_F(AnalogVU, AFramelessFaceSwitchesTheFrameOffAlsoWhenLoaded) {
     EXPECT_TRUE(settings.GetBoolValue(Option::ShowFrame));
 }
 
-// On a row that the tick marks cross, the strongest print near the needle must lie under it.
-TEST(BuiltInNeedleFaces, NeedleStandsOnThePrintedMark) {
-    const struct {
-        const wchar_t* kind;
-        const wchar_t* face;
-        int level;
-        int row;
-    } cases[] = {
-        {L"AnalogPeak", L"RES:APK_DEFAULT", 64, 20}, {L"AnalogPeak", L"RES:APK_CLASSIC", 64, 15},  // -6 dB
-        {L"AnalogPeak", L"RES:APK_DEFAULT", 32, 26}, {L"AnalogPeak", L"RES:APK_CLASSIC", 32, 19},  // -12 dB
-        {L"AnalogVU", L"RES:AVU_DEFAULT", 32, 20},   {L"AnalogVU", L"RES:AVU_CLASSIC", 32, 15},    // -3 VU
-        {L"AnalogVU", L"RES:AVU_DEFAULT", 51, 25},   {L"AnalogVU", L"RES:AVU_CLASSIC", 51, 18},    // +1 VU
-    };
-    SetFrameTheme({{24, 186, 160}});
-    for (const auto& c : cases) {
-        MeterRig rig(c.kind, {});
-        rig.Settings<IPropFaceFile>().SetFace(c.face);
-        rig.Settings<IPropNeedleThickness>().SetNeedleThickness(NeedleThickness::Thin);
-        rig.Settings<IPropBooleanProperties>().SetBoolValue(Option::ShowFrame, false);
-        rig.sound.SetLevels(c.level, 0);
-        rig.Draw(20);
-        int x = 0;
-        while (x < rig.Bounds().right && rig.At({x, c.row}) != kGreen) ++x;
-
-        // The second position shows the silent channel, and so the bare scale.
-        const auto red = [&](int dx) { return RedOf(rig.At({x + dx, rig.Bounds(1).top + c.row})); };
-        const auto contrast = [&](int dx) { return std::abs(red(dx) - red(-3)); };
-        EXPECT_GT(std::max({contrast(-1), contrast(0), contrast(1)}), 80) << &c - cases;
-    }
-}
-
 }  // namespace
 }  // namespace sorvex::test

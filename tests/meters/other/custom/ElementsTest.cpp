@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "CustomFixture.h"
+#include "meters/other/custom/BarElements.h"
 #include "meters/other/custom/DigitElements.h"
 #include "support/PlayingTrack.h"
 
@@ -89,6 +90,11 @@ TEST_F(CustomElements, SpectrumBarHoldsInEachWay) {
         for (const int red : expected) EXPECT_EQ(Brightness(4)[2], red) << static_cast<int>(type);
     }
     EXPECT_EQ(Draw(4), "#...");
+    // 128 / (256 / 30) comes out a little below 15.
+    settings.SetSPBPeakHoldType(SpectrumHoldType::None);
+    Choose({{5, 30, 0}, {0, 11, kPlain}});
+    spectrum[kLeft][740] = spectrum[kRight][740] = 128;
+    EXPECT_EQ(std::ranges::count(Draw(30), '#'), 15);
 
     TMediaInformation::SetAudioFormat(2, 16000);
     rig.Meter().RebuildMeter();
@@ -117,14 +123,46 @@ TEST_F(CustomElements, PlayPositionFollowsTheTrack) {
     EXPECT_EQ(Course(6), (std::vector{255, 255, 0, 0, 0, 255}));
 }
 
+// A stream has no duration, and a position may be anything at all.
+TEST_F(CustomElements, PlayPositionStaysAtTheStartWithoutAUsableDuration) {
+    Choose();
+    TAnimationBmp picture(settings.GetFace());
+    const auto cursor = [&](custom::PlayStyle style, double position, double duration) {
+        const custom::TCSTFuncPlay function{{0, 5, kPlain}, style, 0};
+        MakeElement(function, {picture, settings})
+            ->Update(
+                {rig.sound.NextFrame(), settings, {.hasPlayer = true, .position = position, .duration = duration}});
+        std::string lamps;
+        for (int i = 0; i < 5; ++i) lamps += picture.GetPaletteColor(i) == kRed ? '#' : '.';
+        return lamps;
+    };
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const std::array<double, 2> bad[] = {{30, 0}, {30, -100}, {kInfinity, 100}, {kNaN, 100}, {30, kNaN}};
+    for (const auto& [position, duration] : bad) {
+        EXPECT_EQ(cursor(custom::PlayStyle::Played, position, duration), "#....") << position << ' ' << duration;
+        EXPECT_EQ(cursor(custom::PlayStyle::Remaining, position, duration), "#....") << position << ' ' << duration;
+    }
+    EXPECT_EQ(cursor(custom::PlayStyle::Played, 30, 100), "##...");
+    EXPECT_EQ(cursor(custom::PlayStyle::Remaining, 30, 100), "####.");
+    EXPECT_EQ(cursor(custom::PlayStyle::Played, 500, 100), "#####");
+}
+
 TEST_F(CustomElements, DigitsShowLevels) {
     rig.sound.SetLevels(5, 0);
     EXPECT_EQ(Digits(8, kLeftSource, 4), "2281");  // -28.16 dB
     EXPECT_EQ(Digits(9, kLeftSource, 4), "1191");
+    for (const Extended unusable :
+         {std::numeric_limits<Extended>::quiet_NaN(), -std::numeric_limits<Extended>::infinity()}) {
+        settings.SetDBFSAt0VU(unusable);  // reads as -9
+        EXPECT_EQ(Digits(9, kLeftSource, 4), "1191");
+    }
     Choose({{9, 0, kLeftSource}, {4, 0, kPlain}});
     EXPECT_EQ(Draw(7), "#.##...");
     EXPECT_EQ(DrawLevel(45, 7, 15), "..#.#..");
     EXPECT_EQ(DrawLevel(64, 7, 15), "###..#.");
+    Choose({{9, 0, kLeftSource}, {4, 1, kPlain}});
+    EXPECT_EQ(Draw(7, 15), "..#..#.");
     EXPECT_EQ(Digits(9, kLeftSource, 4), " 029");
     rig.sound.SetLevels(4, 0);
     EXPECT_EQ(Digits(8, kLeftSource, 4), "----");  // -30.1 dB
@@ -169,15 +207,28 @@ TEST_F(CustomElements, DigitsShowTheElapsedTime) {
 
 TEST_F(CustomElements, GradientsAreWrittenInEveryFrame) {
     face.palette[kCustomForegroundEntry] = kRed;
-    Choose({{12, 2, 0}, {}, {}, {12, 1, 6}, {}, {12, 1, 8}, {}, {12, 1, 2}});
+    // The scaled ones take their brightness from their entries' red bytes.
+    Choose({{12, 2, 0},
+            {},
+            {},
+            {12, 1, 6},
+            {},
+            {12, 1, 8},
+            {},
+            {12, 1, 2},
+            {},
+            {13, 1, 0},
+            {100, 0, 0},
+            {13, 1, 12},
+            {100, 0, 0}});
     TSorvexInformation::SetBackgroundColor(kRed);
     rig.Draw();
     const auto shared = TFaceControl::AcquireFace(settings.GetFace());
     rig.Draw();
-    EXPECT_EQ(EntriesIn(kRed, rig, 0, 9), ".#..#.#.#");
+    EXPECT_EQ(EntriesIn(kRed, rig, 0, 13), ".#..#.#.#.#.#");
     SetPlaying(false);
     rig.Draw();
-    EXPECT_EQ(EntriesIn(kRed, rig, 0, 9), ".#....#.#");
+    EXPECT_EQ(EntriesIn(kRed, rig, 0, 13), ".#....#.#...#");
 }
 
 TEST_F(CustomElements, AnimationsRunTheirCourse) {

@@ -1,5 +1,7 @@
 #include "meters/other/custom/FunctionTable.h"
 
+#include <random>
+
 #include "support/Support.h"
 
 namespace sorvex::custom {
@@ -96,6 +98,57 @@ TEST(FunctionTable, DecodesKindsOfGradientsAndAnimations) {
         const auto animation = Last<TCSTFuncColor>(Parse({{14, 1, option}, {kind, 0, 0}}));
         EXPECT_EQ(std::pair(animation.channel, animation.threshold), std::pair(Source{channel}, threshold)) << kind;
     }
+}
+
+// What the elements index by: nothing of it may point past the table or past the lists they keep.
+constexpr int kTableEnd = 245;
+
+void ExpectWithinBounds(const Function& function) {
+    std::visit(
+        [](const auto& typed) {
+            using T = std::decay_t<decltype(typed)>;
+            if constexpr (requires { typed.lamps; }) {
+                EXPECT_GT(typed.lamps.count, 0);
+                EXPECT_GT(typed.lamps.first, 0);
+                EXPECT_LE(typed.lamps.first + typed.lamps.count, kTableEnd);
+                EXPECT_LT(typed.lamps.colorMode, kColorModeCount);
+            }
+            if constexpr (std::is_same_v<T, TCSTFuncPEAK>) {
+                EXPECT_EQ(std::ssize(typed.thresholds), typed.lamps.count);
+            } else if constexpr (std::is_same_v<T, TCSTFunc7Seg>) {
+                EXPECT_EQ(typed.lamps.count, 7);
+                EXPECT_LE(typed.source, 2);
+                EXPECT_LE(typed.digit, typed.code == FunctionCode::ElapsedDigit    ? 15
+                                       : typed.code == FunctionCode::PlayTimeDigit ? 5
+                                                                                   : 4);
+            } else if constexpr (std::is_same_v<T, TCSTFuncProp>) {
+                EXPECT_LT(typed.subject, typed.gauge ? kSettingGaugeCount : kSettingConditionCount);
+            } else if constexpr (std::is_same_v<T, TCSTFuncColor>) {
+                EXPECT_LE(typed.speed, 50);
+            }
+            if constexpr (requires { typed.channel; }) {
+                EXPECT_LE(static_cast<int>(typed.channel), 2);
+            }
+        },
+        function);
+}
+
+// Any 1024 bytes make a table. Half the rounds keep to small codes, so that the walk goes on for longer.
+TEST(FunctionTable, AnyPaletteIsATableWithinItsBounds) {
+    std::mt19937 random(2024);
+    int functions = 0;
+    for (int round = 0; round < 3000; ++round) {
+        Palette palette;
+        for (Color& entry : palette) {
+            entry = random() & 0xFFFFFF;
+            if (round % 2 == 0)
+                entry = MakeColor(1 + static_cast<int>(random() % 19), GreenOf(entry) % 24, BlueOf(entry));
+        }
+        const FunctionTable table = ParseFunctionTable(palette);
+        for (const Function& function : table.functions) ExpectWithinBounds(function);
+        functions += static_cast<int>(table.functions.size());
+    }
+    EXPECT_GT(functions, 3000);
 }
 
 }  // namespace

@@ -115,8 +115,25 @@ TEST_F(CustomMeter, OffersOnlyWhatItsFaceUsesAndAllows) {
     // The old face has no say in what is loaded with the new one.
     MeterKey(L"Custom").WriteString(L"Face", permissive);
     MeterKey(L"Custom").WriteInteger(L"ShowFrame", 1);
+    MeterKey(L"Custom").WriteInteger(L"ChangeBG2PBG", 1);
     settings.Reload();
     EXPECT_TRUE(settings.GetBoolValue(Option::ShowFrame));
+    EXPECT_TRUE(settings.GetBoolValue(Option::ChangeBG2PBG));
+}
+
+TEST_F(CustomMeter, KeepsTheShapeOfItsFace) {
+    EXPECT_EQ(rig.Meter().GetMaxSizeWithFrame(), Size{});
+    face.size = {120, 80};
+    Choose();
+    EXPECT_EQ(rig.Meter().GetMinSizeWithFrame(), (Size{120, 80}));
+    EXPECT_EQ(rig.Meter().GetMaxSizeWithFrame(), (Size{120, 80}));
+    EXPECT_EQ(rig.Meter().AdjustSize({300, 300}), (Size{300, 300}));
+
+    const ScopedValue forced(ForceResizing, true);
+    EXPECT_EQ(rig.Meter().GetMinSizeWithFrame(), (Size{1, 1}));
+    const std::pair<Size, Size> fits[] = {
+        {{300, 300}, {300, 200}}, {{1000, 7}, {11, 7}}, {{120, 80}, {120, 80}}, {{0, 0}, {1, 1}}};
+    for (const auto& [requested, fitted] : fits) EXPECT_EQ(rig.Meter().AdjustSize(requested), fitted);
 }
 
 TEST_F(CustomMeter, ReportsAMissingFaceAndComesBackFromIt) {
@@ -153,6 +170,15 @@ TEST_F(CustomMeter, NeedlesShowThroughTheirWindows) {
     }
     rig.sound.SetLevels(0, 0);
     EXPECT_EQ(BoundsOf(rig.Draw(), kYellow).TopLeft(), (Point{100, 11}));
+    // It takes its time to fall, unless it has no fall speed.
+    for (const int speed : {100, 0}) {
+        settings.SetAPKAttenuationSpeedAnalyze(static_cast<std::uint8_t>(speed));
+        choose(18, 1);
+        rig.sound.SetLevels(128, 0);
+        rig.Draw();
+        rig.sound.SetLevels(0, 0);
+        EXPECT_EQ(BoundsOf(rig.Draw(), needle).top<85, speed> 0) << speed;
+    }
 
     settings.SetDBFSAt0VU(-4);
     settings.SetAVUNeedleThickness(NeedleThickness::Thick);
