@@ -1,5 +1,7 @@
 #include "plugin/VizSorvex.h"
 
+#include <algorithm>
+
 #include "ResourceIds.h"
 #include "foundation/PlayerWindows.h"
 #include "foundation/SorvexInformation.h"
@@ -12,6 +14,18 @@ namespace sorvex {
 namespace {
 
 constinit int liveObjects = 0;
+
+// Beyond these a rectangle is refused: its sides and the bitmaps behind them could not be computed or allocated.
+constexpr LONG kFarthestCoordinate = 1 << 27;
+constexpr LONG kLargestRenderExtent = 16384;
+
+bool IsDrawable(const RECT& rect) {
+    const auto within = [](LONG coordinate) {
+        return coordinate >= -kFarthestCoordinate && coordinate <= kFarthestCoordinate;
+    };
+    return within(rect.left) && within(rect.top) && within(rect.right) && within(rect.bottom) &&
+           rect.right - rect.left <= kLargestRenderExtent && rect.bottom - rect.top <= kLargestRenderExtent;
+}
 
 template <class T>
 HRESULT Give(T* result, std::type_identity_t<T> value) {
@@ -56,7 +70,7 @@ STDMETHODIMP TVizSorvex::Render(TimedLevel* levels, HDC dc, RECT* rect) {
     return Guarded([&] {
         EnsureInitialized();
         TCustomPreset* preset = presets_.GetCurrentPreset();
-        if (!preset || !levels || !rect) return E_FAIL;
+        if (!preset || !levels || !rect || !IsDrawable(*rect)) return E_FAIL;
         renderer_->Render(*preset, *levels, dc, Rect::From(*rect));
         return S_OK;
     });
@@ -184,6 +198,8 @@ STDMETHODIMP TVizSorvex::GetTypeInfo(UINT index, LCID, ITypeInfo** info) {
 }
 
 STDMETHODIMP TVizSorvex::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID locale, DISPID* ids) {
+    // The type library's own answer reads them unchecked.
+    if (!names || !ids || std::any_of(names, names + count, [](LPOLESTR name) { return !name; })) return E_POINTER;
     ComPtr<ITypeInfo> info;
     const HRESULT found = GetTypeInfo(0, locale, &info);
     return SUCCEEDED(found) ? info->GetIDsOfNames(names, count, ids) : found;
@@ -191,6 +207,7 @@ STDMETHODIMP TVizSorvex::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID
 
 STDMETHODIMP TVizSorvex::Invoke(DISPID id, REFIID, LCID locale, WORD flags, DISPPARAMS* arguments, VARIANT* result,
                                 EXCEPINFO* exception, UINT* badArgument) {
+    if (!arguments) return E_POINTER;
     ComPtr<ITypeInfo> info;
     const HRESULT found = GetTypeInfo(0, locale, &info);
     if (FAILED(found)) return found;

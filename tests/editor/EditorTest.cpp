@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <thread>
 
 #include "Driving.h"
+#include "engine/information/InformationProperty.h"
+#include "engine/lyrics/LyricsSearchProperty.h"
 #include "engine/presets/PresetProperty.h"
+#include "foundation/SorvexInformation.h"
+#include "meters/Catalogue.h"
 #include "meters/level/PeakMeterProperty.h"
 #include "platform/EditorLibrary.h"
 #include "player/Player.h"
 #include "player/Settings.h"
+#include "support/HostileValues.h"
 #include "support/Support.h"
 
 namespace sorvex::test {
@@ -217,6 +223,76 @@ TEST(Editor, OpensFromThePlayerAgainAndAgainAndLeavesNothingBehind) {
     EXPECT_LE(gdiObjects, settled.first + 1);
     EXPECT_EQ(windows, settled.second);
     EXPECT_FALSE(GetModuleHandleW(L"VizSorvexProp.dll"));
+}
+
+// Under every stored name of every object, one of the hostile values, which stays when OK is pressed.
+void StoreHostileValues(unsigned seed) {
+    std::minstd_rand random(seed);
+    const auto store = [&](TRegistryEx key, const TCustomProperty& settings) {
+        for (const StoredValue* value : settings.StoredValues()) {
+            const RawValue* raw = nullptr;
+            // An old integer is taken over as a number when loaded.
+            while (!raw || (raw->type == REG_DWORD && dynamic_cast<const Setting<Extended>*>(value)))
+                raw = &HostileValues()[random() % HostileValues().size()].raw;
+            WriteRaw(key, value->Name(), *raw);
+        }
+    };
+    store(SettingsKey(), TSorvexInformation::Instance());
+    store(SettingsKey(L"Info"), TInformationProperty());
+    store(SettingsKey(L"Lyrics"), TLyricsSearchProperty());
+    store(PresetKey(L"Peak"), TFixedPresetProperty());
+    store(PresetKey(L"user1"), TUserPresetProperty());
+    // Besides the declared values, the folders of each kind and the playing time.
+    const auto any = [&] { return HostileValues()[random() % HostileValues().size()].raw; };
+    for (const MeterKind& kind : GetMeterKinds()) {
+        store(MeterKey(kind.typeName), *kind.acquireProperty(kDefaultSetId));
+        TRegistryEx folders = TRegistryEx::Create(MeterKindKey(kind.typeName));
+        WriteRaw(folders, L"Groups", any());
+    }
+    TRegistryEx global = SettingsKey();
+    WriteRaw(global, kElapsedValueName, any());
+    const wchar_t* const kMeterLists[] = {
+        L"0@Peak@-5:-5:0:0@1:1:99999:99999,,@,9@NoSuchKind@1:2:3:4,\"0@Shape\"@1:1:1:1",
+        L"-1@Peak@a:b:c:d,0@Peak@2147483647:2147483647:2147483647:2147483647,0@Peak@-2147483648:0:-1:-1",
+        L"..\\..@Lyrics@0:0:10:10,0@@,@Info,0@Picture@0:0:1:1@0:0:1:1@0:0:1:1@0:0:1:1"};
+    for (int preset = 2; const wchar_t* list : kMeterLists) {
+        PresetKey(L"user" + std::to_wstring(preset++)).WriteString(L"Meters", list);
+    }
+}
+
+// Every node of the tree, with each row of its page entered in turn.
+int VisitEveryNode(HWND form) {
+    int visited = 0;
+    const HWND tree = ShownControl(form, WC_TREEVIEWW);
+    const auto next = [&](LPARAM item, WPARAM how) {
+        return static_cast<LPARAM>(SendMessageW(tree, TVM_GETNEXTITEM, how, item));
+    };
+    for (LPARAM item = next(0, TVGN_ROOT); item; item = next(item, TVGN_NEXTVISIBLE)) {
+        SendMessageW(tree, TVM_EXPAND, TVE_EXPAND, item);
+        SendMessageW(tree, TVM_SELECTITEM, TVGN_CARET, item);
+        RedrawWindow(form, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        if (const HWND grid = GridOf(form)) {
+            ClickRow(grid, 0);
+            for (int row = 0; row < 25; ++row) PressKey(grid, VK_DOWN);
+        }
+        Sleep(60);  // for the preview's frames
+        ++visited;
+    }
+    return visited;
+}
+
+TEST(Editor, ShowsEveryObjectWhateverWasStoredAndOkLeavesItAsItWas) {
+    StoreHostileValues(1);
+    const RegistryTree stored = ReadTree(kSettingsKey);
+    const bool accepted = RunEditor([](HWND form) {
+        EXPECT_GT(VisitEveryNode(form), 60);
+        Press(ButtonOf(form, CaptionText::Ok));
+    });
+    EXPECT_TRUE(accepted);
+    const RegistryTree now = ReadTree(kSettingsKey);
+    for (const auto& [name, value] : stored) {
+        EXPECT_TRUE(now.contains(name) && now.at(name) == value) << ToCodePage(name);
+    }
 }
 
 TEST(Editor, LeavesAQuitMessageForItsHost) {

@@ -1,9 +1,10 @@
 // What must hold for every kind in the catalogue.
 
-#include <limits>
+#include <random>
 
 #include "foundation/SorvexInformation.h"
 #include "meters/Catalogue.h"
+#include "support/HostileValues.h"
 #include "support/MeterRig.h"
 
 namespace sorvex::test {
@@ -42,31 +43,44 @@ TEST_P(EveryKind, DrawsAtEverySizeAndSettlesWithoutMakingGdiObjects) {
     EXPECT_EQ(CountGdiObjects(), objects);
 }
 
-// The checked build traps on an overflow, a division by zero or a bad index.
-TEST_P(EveryKind, SurvivesAnyStoredNumber) {
+// The checked build traps on an overflow, a division by zero or a bad index. Each value is drawn at one of the
+// small and odd sizes, with or without a frame, and what was stored stays as it was.
+TEST_P(EveryKind, SurvivesAnyStoredValueAtAnySize) {
     MeterRig rig(typeName, {200, 120});
     rig.sound.SetTone(440, 0.5, 0.25);
     TMeterProperty& settings = rig.Meter().GetProperty();
     TRegistryEx key = MeterKey(typeName);
-    const auto reloadAndDraw = [&] {
-        settings.Reload();
-        rig.Meter().RebuildMeter();
-        rig.Draw(2);
-        rig.Meter().BuildContextMenu();
-    };
+    const Size sizes[] = {{0, 0}, {1, 1}, {2, 2}, {15, 15}, {7, 33}, {33, 7}, {200, 120}};
+    std::minstd_rand random(static_cast<unsigned>(typeName.size()));
     for (const StoredValue* value : settings.StoredValues()) {
-        for (const int number : {0, 9, 128, -1, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
-            key.WriteInteger(value->Name(), number);
-            reloadAndDraw();
+        const std::wstring& name = value->Name();
+        for (const auto& [label, raw] : HostileValues()) {
+            SCOPED_TRACE(ToCodePage(name) + " = " + label);
+            for (const wchar_t* extent : {L"MinWidth", L"MinHeight"}) {
+                if (name != extent) key.WriteInteger(extent, 0);
+            }
+            if (name != L"ShowFrame") key.WriteInteger(L"ShowFrame", random() % 2);
+            WriteRaw(key, name, raw);
+            const RegistryTree before = ReadTree(kSettingsKey);
+
+            settings.Reload();
+            rig.Meter().RebuildMeter();
+            rig.Resize(sizes[random() % std::size(sizes)]);
+            rig.Draw(2);
+            rig.Meter().BuildContextMenu();
+
+            const RawValue now = ReadRaw(key, name);
+            EXPECT_TRUE(LeftAsStored(*value, raw, now));
+            if (now == raw) {
+                EXPECT_TRUE(ReadTree(kSettingsKey) == before);
+            }
         }
-        for (const double number :
-             {0.0, 1e300, -1e300, std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity()}) {
-            key.WriteFloat(value->Name(), number);
-            reloadAndDraw();
-        }
-        key.DeleteValue(value->Name());
+        key.DeleteValue(name);
     }
-    EXPECT_EQ(TSorvexInformation::GetSharedValue(L"err"), L"");
+    // A class id that is no GUID is reported there, as a hosted effect's failure is.
+    if (typeName != L"OtherEffect") {
+        EXPECT_EQ(TSorvexInformation::GetSharedValue(L"err"), L"");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, EveryKind, testing::ValuesIn(AllKinds()),

@@ -36,6 +36,14 @@ TEST(Canvas, KeepsItsToolsAcrossResizesAndLeaksNone) {
     EXPECT_EQ(CountGdiObjects(), before);
 }
 
+TEST(Canvas, ABitmapTooLargeForMemoryFailsAndStaysAsItWas) {
+    Bitmap bitmap({3, 2});
+    EXPECT_THROW(bitmap.SetSize({1 << 20, 1 << 20}), Error);
+    EXPECT_EQ(bitmap.Extent(), (Size{3, 2}));
+    bitmap.FillRect({0, 0, 9, 9}, kRed);
+    EXPECT_EQ(CountPixels(bitmap, kRed), 6);
+}
+
 TEST(Canvas, GivesABorrowedContextBackAsItWas) {
     Bitmap owner({10, 10});
     owner.SetBrushColor(kYellow);

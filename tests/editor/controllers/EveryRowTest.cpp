@@ -8,6 +8,7 @@
 #include "engine/presets/PresetProperty.h"
 #include "foundation/SorvexInformation.h"
 #include "meters/Catalogue.h"
+#include "support/HostileValues.h"
 
 namespace sorvex::test {
 namespace {
@@ -157,6 +158,17 @@ TEST_P(EveryRow, ShowsItsValueAndStoresNothingWhateverWasStored) {
         settings->SaveChanges();
         for (Page page{settings.get()}; const TValueInfo& row : page.Rows()) row.ValueText();
         EXPECT_FALSE(settings->IsModified());
+    }
+    for (const auto& [label, raw] : HostileValues()) {
+        SCOPED_TRACE(label);
+        for (const StoredValue* value : settings->StoredValues()) WriteRaw(key, value->Name(), raw);
+        settings->Reload();
+        settings->SaveChanges();
+        for (Page page{settings.get()}; const TValueInfo& row : page.Rows()) row.ValueText();
+        EXPECT_FALSE(settings->IsModified());
+        for (const StoredValue* value : settings->StoredValues()) {
+            EXPECT_TRUE(LeftAsStored(*value, raw, ReadRaw(key, value->Name()))) << value->Name();
+        }
     }
 }
 

@@ -1,9 +1,15 @@
+#include <random>
+#include <set>
+
 #include "PresetRig.h"
 #include "engine/presets/design/LayoutCommands.h"
+#include "support/HostileValues.h"
 #include "support/Pictures.h"
 
 namespace sorvex::test {
 namespace {
+
+using Names = std::set<std::wstring>;
 
 constexpr Rect kA{20, 20, 120, 80};
 constexpr Rect kB{205, 145, 265, 185};
@@ -218,6 +224,39 @@ TEST_F(Design, ChangesFromOutsideWaitForItsEnd) {
     Click({CaptionText::AcceptDesign});
     EXPECT_EQ(key.ReadString(L"Meters"), L"0@Peak,1@Info@30:30:100:60");
     EXPECT_STREQ(rig->preset.GetMeters().front()->GetKind().typeName, L"Peak");
+}
+
+// Whatever the preset's values hold, every command of the design menu, a drag and any size of view; cancelling
+// then leaves what was stored as it was.
+TEST_F(Design, BearsAnyStoredValueAndLeavesItWhenCancelled) {
+    const Names kEdits{TSTR::Name(NameText::MeterPlacement), TSTR::Name(NameText::Rearrange),
+                       TSTR::Name(NameText::Align), TSTR::Name(NameText::Resize)};
+    const Size kSizes[] = {{0, 0}, {1, 1}, {15, 15}, {33, 7}, {400, 300}};
+    std::minstd_rand random(7);
+    const TUserPresetProperty names;
+    for (const StoredValue* value : names.StoredValues()) {
+        if (value->Name() == L"Meters") continue;
+        for (const auto& [label, raw] : HostileValues()) {
+            SCOPED_TRACE(ToCodePage(value->Name()) + " = " + label);
+            WriteRaw(key, value->Name(), raw);
+            rig.emplace();
+            rig->size = kSizes[random() % std::size(kSizes)];
+            Click({CaptionText::DesignMode});
+            Click({ValueText::SelectAll});
+            const Menu menu = rig->preset.BuildPresetMenu();
+            for (const MenuItem& item : menu.Items()) {
+                if (!item.subMenu || !kEdits.contains(item.caption)) continue;
+                for (const MenuItem& command : item.subMenu->Items()) {
+                    if (command.action && command.enabled) command.action();
+                }
+            }
+            Drag({70, 50}, {static_cast<int>(random() % 200) - 100, static_cast<int>(random() % 200) - 100});
+            Click({CaptionText::CancelDesign});
+            EXPECT_TRUE(ReadRaw(key, value->Name()) == raw);
+            EXPECT_EQ(key.ReadString(L"Meters"), kMeters);
+        }
+        key.DeleteValue(value->Name());
+    }
 }
 
 TEST(AlignRects, PlacesByEveryCommand) {
