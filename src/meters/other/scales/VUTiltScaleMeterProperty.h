@@ -63,8 +63,8 @@ private:
     Setting<std::uint8_t> agree90Level_{*this, L"TiltLineAgree90Level", 15};
     Setting<std::uint8_t> circleSize_{*this, L"AccelerationCircleSize", 6};
     Setting<bool> dashedBelowZero_{*this, L"DotAtLessthan0dB", true};
-    Setting<std::uint8_t> accelerationSensitivity_{*this, L"AccelerationSensitivity",
-                                                   2};  // kept for the user, used by nothing
+    // Kept for the user, used by nothing.
+    Setting<std::uint8_t> accelerationSensitivity_{*this, L"AccelerationSensitivity", 2};
     Setting<bool> showCenterMark_{*this, L"ShowCenterMark", true};
     Setting<bool> showConnectLine_{*this, L"ShowAcCircleConnectLine", true};
     Setting<std::uint8_t> marker_{*this, L"AccelerationMarker", 0};
