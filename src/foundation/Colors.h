@@ -35,10 +35,6 @@ constexpr Color MixColor(Color from, Color to, std::uint8_t ratio) {
     return MakeColor(mix(RedOf(from), RedOf(to)), mix(GreenOf(from), GreenOf(to)), mix(BlueOf(from), BlueOf(to)));
 }
 
-constexpr Color InvertColor(Color color) {
-    return ~color & kRgbMask;
-}
-
 // The percentages move luminance and saturation that far toward their maximum or, when negative, toward 0.
 Color ShiftColorHLS(Color color, int hueShift, int luminancePercent, int saturationPercent);
 

@@ -16,13 +16,10 @@ class IPropInformationPlacement : public virtual Aspect {
 public:
     StripPlacement GetPlacement() const { return *placement_; }
     void SetPlacement(StripPlacement placement) { placement_.Set(placement); }
-    // Kept for the user; the strip always touches the edge.
-    std::uint8_t GetSpacing() const { return *spacing_; }
-    void SetSpacing(std::uint8_t pixels) { spacing_.Set(pixels); }
 
 private:
     Setting<StripPlacement> placement_{*this, L"Placement", StripPlacement::Bottom};
-    Setting<std::uint8_t> spacing_{*this, L"Spacing", 0};
+    Setting<std::uint8_t> spacing_{*this, L"Spacing", 0};  // kept for the user; the strip always touches the edge
 };
 
 // The settings of the information strip. A new object has loaded them already.

@@ -127,7 +127,6 @@ void TCustomMeter::Paint(Canvas& target, const TLevels& levels, const PaintOptio
         if (info.position->TakeResized()) {
             info.bitmap.SetSize(bounds.Extent());
             LayOutPosition(i);
-            PositionResized(i);
             resized_ = true;
         } else if (options.relayout || info.backgroundStale) {
             LayOutPosition(i);
@@ -202,10 +201,6 @@ Channel TCustomMeter::GetChannel(int index) {
 void TCustomMeter::EraseBitmap(int index) {
     Bitmap& canvas = GetChannel(index).canvas;
     canvas.FillRect(canvas.Bounds(), GetBackgroundColor());
-}
-
-void TCustomMeter::EraseBitmaps() {
-    for (int i = 0; i < GetPositionCount(); ++i) EraseBitmap(i);
 }
 
 std::optional<Point> TCustomMeter::PlayViewPoint(const WindowMessage& message) {

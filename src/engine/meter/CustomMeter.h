@@ -96,8 +96,6 @@ protected:
     virtual void MediaChanged() {}
     // Another meter of this library was created or destroyed.
     virtual void MetersChanged() {}
-    // The position has a new bitmap.
-    virtual void PositionResized(int /*index*/) {}
     // The items between the menu's title and its transparency submenu.
     virtual void AddMenuItems(Menu& menu) = 0;
 
@@ -120,7 +118,6 @@ protected:
     int GetFrameMargin() const { return GetShowFrame() ? FrameInset() : 0; }
     // Fills all inside the frame with the background.
     void EraseBitmap(int index);
-    void EraseBitmaps();
 
     // Where a mouse or cursor message points, in the play view's coordinates; nothing for any other message.
     static std::optional<Point> PlayViewPoint(const WindowMessage& message);

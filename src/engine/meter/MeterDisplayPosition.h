@@ -24,9 +24,8 @@ public:
     void SetBoundsRect(const Rect& rect);
     // Keeps the opposite edge, and limits the size. A kind that must also snap it overrides this.
     virtual void MoveEdge(Edge edge, int position);
-    // These two move the rectangle.
+    // Moves the rectangle.
     void SetTopLeft(Point point) { bounds_ = bounds_.Moved(point - bounds_.TopLeft()); }
-    void SetBottomRight(Point point) { bounds_ = bounds_.Moved(point - bounds_.BottomRight()); }
     // Limits and snaps the size again, after the meter's settings have changed.
     void ValidateSize();
 

@@ -86,16 +86,8 @@ void TCustomProperty::Assign(const TCustomProperty& source) {
     Changed();
 }
 
-Strings TCustomProperty::GetSubKeyNames() const {
-    return TRegistryEx::Open(keyPath_).SubKeyNames();
-}
-
 void TCustomProperty::DeleteSubKey(const std::wstring& subKey) const {
     if (!subKey.empty()) RegistryKey::Delete(HKEY_CURRENT_USER, PathOf(subKey));
-}
-
-void TCustomProperty::MarkModified() {
-    if (!loading_) modified_ = true;
 }
 
 void TCustomProperty::PostChangeMessage() const {

@@ -86,13 +86,11 @@ public:
     // Takes over the source's values: all of them from an object of the same class, else those of the common base.
     virtual void Assign(const TCustomProperty& source);
 
-    Strings GetSubKeyNames() const;
     void DeleteSubKey(const std::wstring& subKey) const;
 
     // Between these two, changes neither mark the object modified nor reach the listeners.
     void BeginUpdate() { updating_ = true; }
     void EndUpdate() { updating_ = false; }
-    void MarkModified();
 
     void AddListener(IPropertyListener& listener) { listeners_.Add(listener); }
     void RemoveListener(IPropertyListener& listener) { listeners_.Remove(listener); }
@@ -111,7 +109,6 @@ protected:
 
     void Changed() override;
     void BroadcastChange() const;
-    bool IsLoading() const { return loading_; }
 
     // For the constructor of a base class: Assign copies the values declared so far between all its descendants.
     void ShareValuesDeclaredSoFar() { sharedValueCount_ = StoredValues().size(); }

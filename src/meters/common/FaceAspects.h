@@ -39,17 +39,13 @@ private:
     Setting<std::wstring> face_;
 };
 
-// The editor tells by these which list of faces an object takes.
+// The face of one kind; the editor tells by the kind which list of faces to offer.
 template <FaceKind kKind>
 class IPropFaceFileOf : public IPropFaceFile {
 protected:
     explicit IPropFaceFileOf(const wchar_t* valueName = L"Face") : IPropFaceFile(kKind, valueName) {}
 };
-using IPropAnalogPeakFaceFile = IPropFaceFileOf<FaceKind::AnalogPeak>;
-using IPropDigitalVUFaceFile = IPropFaceFileOf<FaceKind::DigitalVU>;
-using IPropAnalogVUFaceFile = IPropFaceFileOf<FaceKind::AnalogVU>;
 using IPropSpectrumBarFaceFile = IPropFaceFileOf<FaceKind::SpectrumBar>;
-using IPropCustomFaceFile = IPropFaceFileOf<FaceKind::Custom>;
 
 // Settings that follow their face. `Traits` is what they read from it; a face that cannot be loaded changes nothing.
 template <FaceKind kKind, class Traits>

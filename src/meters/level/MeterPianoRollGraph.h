@@ -8,6 +8,7 @@
 #include "meters/common/Scrolling.h"
 #include "meters/common/StandardMeter.h"
 #include "meters/level/PianoKeyboard.h"
+#include "meters/level/PianoNotes.h"
 
 namespace sorvex {
 

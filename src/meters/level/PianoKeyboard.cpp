@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <span>
 
+#include "meters/level/PianoNotes.h"
+
 namespace sorvex {
 namespace {
 

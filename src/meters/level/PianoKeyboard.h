@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "meters/level/PianoNotes.h"
+#include "meters/level/PianoRollGraphMeterProperty.h"
 #include "platform/Geometry.h"
 
 namespace sorvex {

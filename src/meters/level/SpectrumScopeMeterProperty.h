@@ -13,15 +13,12 @@ namespace sorvex {
 
 class IPropPianoRollThreshold : public virtual Aspect {
 public:
-    // Kept for the user, used by nothing.
-    bool GetShowThreshold() const { return *showThreshold_; }
-    void SetShowThreshold(bool show) { showThreshold_.Set(show); }
     // The set id of the piano roll whose threshold is drawn; empty for none.
     const std::wstring& GetTargetPianoRollGraph() const { return *targetPianoRollGraph_; }
     void SetTargetPianoRollGraph(const std::wstring& setId) { targetPianoRollGraph_.Set(setId); }
 
 private:
-    Setting<bool> showThreshold_{*this, L"ShowThreshold", false};
+    Setting<bool> showThreshold_{*this, L"ShowThreshold", false};  // kept for the user, used by nothing
     Setting<std::wstring> targetPianoRollGraph_{*this, L"TargetPianoRollGraph", {}};
 };
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "engine/faces/AnimationBmp.h"
-#include "meters/level/faces/SpectrumBarMeterProperty.h"
 
 namespace sorvex {
 

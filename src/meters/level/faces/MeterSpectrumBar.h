@@ -7,6 +7,7 @@
 #include "meters/common/StandardMeter.h"
 #include "meters/level/faces/BandStrip.h"
 #include "meters/level/faces/SpectrumBand.h"
+#include "meters/level/faces/SpectrumBarMeterProperty.h"
 
 namespace sorvex {
 

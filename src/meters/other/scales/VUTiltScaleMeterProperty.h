@@ -40,9 +40,6 @@ public:
     void SetAccelerationCircleSize(std::uint8_t size) { circleSize_.Set(size); }
     bool GetDotAtLessthan0dB() const { return *dashedBelowZero_; }
     void SetDotAtLessthan0dB(bool dashed) { dashedBelowZero_.Set(dashed); }
-    // Kept for the user, used by nothing.
-    std::uint8_t GetAccelerationSensitivity() const { return *accelerationSensitivity_; }
-    void SetAccelerationSensitivity(std::uint8_t sensitivity) { accelerationSensitivity_.Set(sensitivity); }
     bool GetShowCenterMark() const { return *showCenterMark_; }
     void SetShowCenterMark(bool show) { showCenterMark_.Set(show); }
     bool GetShowAcCircleConnectLine() const { return *showConnectLine_; }
@@ -66,6 +63,7 @@ private:
     Setting<std::uint8_t> agree90Level_{*this, L"TiltLineAgree90Level", 15};
     Setting<std::uint8_t> circleSize_{*this, L"AccelerationCircleSize", 6};
     Setting<bool> dashedBelowZero_{*this, L"DotAtLessthan0dB", true};
+    // Kept for the user, used by nothing.
     Setting<std::uint8_t> accelerationSensitivity_{*this, L"AccelerationSensitivity", 2};
     Setting<bool> showCenterMark_{*this, L"ShowCenterMark", true};
     Setting<bool> showConnectLine_{*this, L"ShowAcCircleConnectLine", true};
