@@ -16,7 +16,7 @@ IMAGES = HERE.parents[1] / "docs" / "images"
 WINE, BUILD = sys.argv[1], Path(sys.argv[2])
 
 FIXED_PRESETS, COLUMNS, GAP = 16, 4, 4
-CELL = (500, 280)
+CELL = (640, 300)
 DIGITAL_VU_DEFAULT_SET = 1927149936  # its property ID
 
 
