@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "meters/level/SpectrogramMeterProperty.h"
+#include "meters/other/balance/SpectrumBalanceMeterProperty.h"
 #include "meters/other/bar/FlexibleBarMeterProperty.h"
 #include "meters/other/scales/TimeScaleMeterProperty.h"
 #include "meters/other/scales/VUBalanceMeterProperty.h"
@@ -99,6 +100,14 @@ TEST(StoredForms, RangeBoundsAreBroughtIntoRangeWhenRead) {
     spectrogram->SaveChanges();
     EXPECT_EQ(MeterKey(L"Spectrogram").ReadInteger(L"SamplingRange Begin"), 60);
     EXPECT_EQ(MeterKey(L"Spectrogram").ReadInteger(L"SamplingRange End"), 48000);
+}
+
+TEST(StoredForms, TheBalanceAlwaysWritesItsMeterType) {
+    TSpectrumBalanceMeterProperty balance;
+    balance.LoadFromKey(L"1");
+    balance.SetExpressionRange(50);
+    balance.SaveChanges();
+    EXPECT_EQ(MeterKey(L"SpectrumBalance", L"1").ReadInteger(L"MeterType"), 0);
 }
 
 }  // namespace
