@@ -2,7 +2,9 @@
 
 // Aspects of the axes of spectra and graphs.
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "foundation/LevelScale.h"
 #include "foundation/settings/Setting.h"
@@ -20,6 +22,13 @@ private:
     Setting<AxisType> logAxis_{*this, L"LogAxis", AxisType::Logarithmic};
 };
 
+// A bound of the analysed range, brought into the frequencies that can be analysed as it is read.
+struct FrequencyBoundFormat : PlainFormat {
+    static int Read(const TRegistryEx& key, const std::wstring& name, int defaultValue) {
+        return std::clamp(key.ReadIntegerDef(name, defaultValue), kLowestFrequency, kHighestFrequency);
+    }
+};
+
 class IPropFrequencyRange : public virtual Aspect {
 public:
     FrequencyRange GetSamplingRange() const { return MakeFrequencyRange(*begin_, *end_); }
@@ -35,8 +44,8 @@ public:
 
 private:
     Setting<bool> limited_{*this, L"LimitationSamplingRange", false};
-    Setting<int> begin_{*this, L"SamplingRange Begin", kLowestFrequency};
-    Setting<int> end_{*this, L"SamplingRange End", kHighestFrequency};
+    Setting<int, FrequencyBoundFormat> begin_{*this, L"SamplingRange Begin", kLowestFrequency};
+    Setting<int, FrequencyBoundFormat> end_{*this, L"SamplingRange End", kHighestFrequency};
 };
 
 enum class ScrollDirection : std::uint8_t { LeftToRight, RightToLeft };

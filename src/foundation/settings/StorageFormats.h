@@ -45,6 +45,14 @@ struct AlwaysWrittenFormat : PlainFormat {
     }
 };
 
+// A number or enumeration that is written even when it equals its default. A failed write is lost.
+struct AlwaysWrittenNumberFormat : PlainFormat {
+    template <class T>
+    static void Write(TRegistryEx& key, const std::wstring& name, const T& value, const T&) {
+        key.WriteInteger(name, static_cast<int>(value));
+    }
+};
+
 // A text of several lines, as a multi-string that is always written. It loses its trailing blanks when read.
 struct MultiLineFormat {
     static std::wstring Read(const TRegistryEx& key, const std::wstring& name, const std::wstring& defaultValue) {

@@ -1,8 +1,10 @@
-// How the settings of the scale, bar and shape kinds read what is stored.
+// How the settings of the scale, bar, shape and spectrum kinds read and write what is stored.
 
 #include <memory>
 #include <string_view>
 
+#include "meters/level/SpectrogramMeterProperty.h"
+#include "meters/other/balance/SpectrumBalanceMeterProperty.h"
 #include "meters/other/bar/FlexibleBarMeterProperty.h"
 #include "meters/other/scales/TimeScaleMeterProperty.h"
 #include "meters/other/scales/VUBalanceMeterProperty.h"
@@ -87,6 +89,25 @@ TEST(StoredForms, TheBarReadsWideNumbersAndHasNoDecorationByDefault) {
     EXPECT_EQ(bar->GetGradationStep(), 300);
     EXPECT_EQ(bar->GetStoredColor(ColorSlot::StringDecoration), kNoColor);
     EXPECT_EQ(bar->GetMinSize(), (Size{1, 1}));
+}
+
+TEST(StoredForms, RangeBoundsAreBroughtIntoRangeWhenRead) {
+    MeterKey(L"Spectrogram").WriteInteger(L"SamplingRange Begin", 20);
+    MeterKey(L"Spectrogram").WriteInteger(L"SamplingRange End", 100000);
+    const auto spectrogram = Loaded<TSpectrogramMeterProperty>();
+    EXPECT_EQ(spectrogram->GetSamplingRange(), MakeFrequencyRange(60, 48000));
+    spectrogram->SetSharpness(3);
+    spectrogram->SaveChanges();
+    EXPECT_EQ(MeterKey(L"Spectrogram").ReadInteger(L"SamplingRange Begin"), 60);
+    EXPECT_EQ(MeterKey(L"Spectrogram").ReadInteger(L"SamplingRange End"), 48000);
+}
+
+TEST(StoredForms, TheBalanceAlwaysWritesItsMeterType) {
+    TSpectrumBalanceMeterProperty balance;
+    balance.LoadFromKey(L"1");
+    balance.SetExpressionRange(50);
+    balance.SaveChanges();
+    EXPECT_EQ(MeterKey(L"SpectrumBalance", L"1").ReadInteger(L"MeterType"), 0);
 }
 
 }  // namespace

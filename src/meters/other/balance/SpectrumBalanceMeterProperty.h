@@ -49,7 +49,7 @@ public:
     void SetMeterType(BalanceMeterType type) { meterType_.Set(type); }
 
 private:
-    Setting<BalanceMeterType> meterType_{*this, L"MeterType", BalanceMeterType::Standard};
+    Setting<BalanceMeterType, AlwaysWrittenNumberFormat> meterType_{*this, L"MeterType", BalanceMeterType::Standard};
 };
 
 class TSpectrumBalanceMeterProperty final : public TSizeVariableMeterProperty,
